@@ -1,0 +1,59 @@
+#pragma once
+// The superposition search and its score. (Declarations fixed so that the
+// alignment search and the comparison can be written against them; the
+// workspace's members belong to this module.)
+#include <vector>
+
+#include "shared/geometry.hpp"
+#include "shared/option_rec.hpp"
+#include "shared/pair_data.hpp"
+
+namespace tesk {
+
+// Storage of the superposition search and its score routine, owned by the
+// comparison and reused by every call (nothing is allocated per call once
+// kernel_workspace_size() has sized it for the comparison).
+struct kernel_workspace {
+  // The C-alpha-to-C-beta vectors of the structure-1 residues of the latest
+  // tmsearch pairs, indexed by structure-1 position, turned by the best
+  // superposition of that call. Entries at other positions keep older values.
+  std::vector<vec3> cbeta;
+  // Private storage of tmsearch and cal_tmscore (see superposition.cpp).
+  std::vector<vec3> xa, xt, xb;     // input structure-1 points, trial points, structure-2 points
+  std::vector<vec3> fit1, fit2;     // fit input lists
+  std::vector<double> unit_weights; // 1.0 each
+  std::vector<int> k_ali, k_ali0, i_ali;
+  std::vector<double> dist;
+  std::vector<int> is_alia, is_alib;
+};
+
+// Sizes the workspace for a comparison of len1 and len2 positions.
+void kernel_workspace_size(kernel_workspace& kw, int len1, int len2);
+
+// The superposition of n aligned pairs maximising the run's score.
+// p[1..n]: structure-1 points, replaced by the points under the best
+// superposition; a[1..n]: their positions; q[1..n], b[1..n]: the structure-2
+// points and positions. score: the best score averaged over the n pairs
+// (0 when n <= 2); rmsd: of the least-squares fit of all n pairs.
+// search_mode 1: fast seeds; 2: all seeds; other: all seeds without the d8 cut-off.
+void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, int n, vec3* p, const int* a,
+              const vec3* q, const int* b, double& score, double& rmsd, int search_mode, const option_rec& opt);
+
+// The two factors of the PS pair weight of structure-1 position a and
+// structure-2 position b, cb_a being a's C-alpha-to-C-beta vector turned by
+// the superposition at hand: the class factor c and the direction factor f
+// (f = 1 when a type is unknown). The weight is c x f.
+struct ps_factors {
+  double c;
+  double f;
+};
+ps_factors ps_pair_factors(const pair_data& pd, int a, int b, const vec3& cb_a);
+inline double ps_pair_weight(const pair_data& pd, int a, int b, const vec3& cb_a) {
+  const ps_factors w = ps_pair_factors(pd, a, b, cb_a);
+  return w.c * w.f;
+}
+// The direction cosine the report prints: 1.0 for two glycines, 0.272 when
+// exactly one is glycine or either type is unknown, else cb_a . cbvec2(b).
+double ps_direction_cosine(const pair_data& pd, int a, int b, const vec3& cb_a);
+
+}  // namespace tesk
