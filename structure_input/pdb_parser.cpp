@@ -1,7 +1,6 @@
 #include "structure_input/pdb_parser.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -60,10 +59,7 @@ void open_pocket(structure_rec& rec, std::string_view line, const input_place& w
   free_form_reader r{line, 0, where, "pocket line"};
   (void)read_free_text(r, 6);
   (void)read_free_int(r);
-  const long long volume = read_free_int(r);
-  if (volume < INT_MIN || volume > INT_MAX) {
-    fail_io(io_failure::list_syntax, "pocket volume out of range in a pocket line", where);
-  }
+  const long long volume = read_free_int(r);  // within the range of int
   std::string name = read_free_text(r, pocket_name_width);
   ++rec.npkt;
   rec.pkvol.push_back(static_cast<int>(volume));

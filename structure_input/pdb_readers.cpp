@@ -13,12 +13,10 @@ namespace tesk {
 
 namespace {
 
-// Opens a structure or block file by its name without trailing blanks. An
-// all-blank name cannot name a file and is reported as not found.
+// Opens a structure or block file by its name without trailing blanks (an
+// all-blank name is reported as a file not found).
 void open_structure_file(line_file& lf, std::string_view name) {
-  const std::string_view path = trim_right(name);
-  if (path.empty()) fail_io(io_failure::file_not_found, "cannot find the file \"\" (empty file name)");
-  open_line_file(lf, path, pdb_line_width);
+  open_line_file(lf, trim_right(name), pdb_line_width);
 }
 
 // The record name of a file name or entry name: at most name_width

@@ -12,7 +12,7 @@ double distance(const vec3& a, const vec3& b) {
 }
 
 // Codes with two coil positions on the left of 1 and five on the right of n,
-// so that the smoothing rules read beyond the ends without special cases.
+// so that the smoothing rules read beyond the ends without extra tests.
 // Those positions are never written: every rule that writes outside 1..n
 // would need a helix or strand code there.
 struct padded_codes {
