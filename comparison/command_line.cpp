@@ -1,7 +1,5 @@
 #include "comparison/command_line.hpp"
 
-#include <climits>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -32,19 +30,14 @@ std::string argument(int argc, const char* const* argv, int i) {
 
 int read_int_value(const std::string& value, std::string_view option) {
   const std::string what = "the value of " + std::string(option);
-  free_form_reader r{value, 0, {}, what};
-  const long long v = read_free_int(r);
-  if (v < INT_MIN || v > INT_MAX) fail_io(io_failure::list_syntax, what + " is out of range: " + value);
-  return static_cast<int>(v);
+  free_form_reader r = free_form(value, {}, what);
+  return static_cast<int>(read_free_int(r));
 }
 
 double read_real_value(const std::string& value, std::string_view option) {
   const std::string what = "the value of " + std::string(option);
-  free_form_reader r{value, 0, {}, what};
-  const double v = read_free_real(r);
-  // A value that is no finite number would only turn into nonsense scores.
-  if (!std::isfinite(v)) fail_io(io_failure::list_syntax, what + " is not a finite number: " + value);
-  return v;
+  free_form_reader r = free_form(value, {}, what);
+  return read_free_real(r);
 }
 
 void read_name_list_value(const std::string& value, std::string_view option, std::vector<std::string>& names,

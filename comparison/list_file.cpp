@@ -41,7 +41,6 @@ void split_list_line(std::string_view line, std::string& name, std::string& pock
 }  // namespace
 
 void readlistfile(std::string_view file_name, run_list& list) {
-  if (trim(file_name).empty()) fail_io(io_failure::file_not_found, "a list file of an empty name");
   line_file lf;
   open_line_file(lf, file_name, list_line_width);
   clear_run_list(list);

@@ -8,7 +8,7 @@ namespace {
 
 void read_one_name(std::string_view piece, std::vector<std::string>& names, int& count, const input_place& where,
                    std::string_view what) {
-  free_form_reader r{piece, 0, where, what};
+  free_form_reader r = free_form(piece, where, what);
   std::string name = read_free_text(r, pocket_name_width);
   count += 1;
   if (names.size() < static_cast<std::size_t>(count) + 1) names.resize(static_cast<std::size_t>(count) + 1);
