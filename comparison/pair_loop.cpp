@@ -71,7 +71,6 @@ void run_pair_loop(const std::vector<structure_rec>& table, const run_list& temp
       }
     }
   }
-  (void)pkout;
 }
 
 }  // namespace tesk
