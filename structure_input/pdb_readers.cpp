@@ -11,13 +11,16 @@
 
 namespace tesk {
 
+void stop_at_structure_limit() {
+  write_free({"Error: exceed the maximum of structures allowed ", max_structures});
+  end_run(exit_failure);
+}
+
 namespace {
 
 // Opens a structure or block file by its name without trailing blanks (an
 // all-blank name is reported as a file not found).
-void open_structure_file(line_file& lf, std::string_view name) {
-  open_line_file(lf, trim_right(name), pdb_line_width);
-}
+void open_structure_file(line_file& lf, std::string_view name) { open_line_file(lf, trim_right(name), pdb_line_width); }
 
 // The record name of a file name or entry name: at most name_width
 // characters, without trailing blanks.
@@ -67,10 +70,7 @@ void read_block_file(std::string_view block_file, int& count, std::vector<struct
   std::string line;
   while (read_line(lf, line)) {
     if (line.starts_with("PDBSTA")) {
-      if (count >= max_structures) {
-        write_free({"Error: exceed the maximum of structures allowed ", max_structures});
-        end_run(exit_failure);
-      }
+      if (count >= max_structures) stop_at_structure_limit();
       ++count;
       if (table.size() <= static_cast<std::size_t>(count)) table.resize(static_cast<std::size_t>(count) + 1);
       table[static_cast<std::size_t>(count)] = structure_rec{};

@@ -21,4 +21,8 @@ void readpdbfilenew(std::string_view name, structure_rec& record);
 // message and status 1.
 void readpdbblock(std::string_view block_file, int& count, std::vector<structure_rec>& table);
 
+// Prints the structure-limit message and ends the run with status 1: the
+// table holds max_structures records.
+[[noreturn]] void stop_at_structure_limit();
+
 }  // namespace tesk
