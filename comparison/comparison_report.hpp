@@ -1,0 +1,22 @@
+#pragma once
+// The printed report of one comparison.
+#include <string>
+#include <vector>
+
+#include "comparison/comparison_lists.hpp"
+#include "shared/option_rec.hpp"
+#include "shared/pair_data.hpp"
+#include "shared/result_records.hpp"
+
+namespace tesk {
+
+// Every line of the report up to the running time: the two structures, the
+// score, count, RMSD and identity, the rotation (three kept pairs or more),
+// the aligned residues by opt.v (0 none, 1 concise, 2 match list), the
+// scoring parameters, the search mode, the seed code and the BLOSUM62 sums.
+// cbeta: the side-chain vectors of the last superposition, by structure-1
+// position. The concise alignment's lines are built into cl.aseq1..3.
+std::string report_text(const pair_data& pd, const std::vector<vec3>& cbeta, comparison_lists& cl,
+                        const option_rec& opt, const align_result& result);
+
+}  // namespace tesk
