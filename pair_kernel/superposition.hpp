@@ -18,13 +18,16 @@ struct kernel_workspace {
   // tmsearch pairs, indexed by structure-1 position, turned by the best
   // superposition of that call. Entries at other positions keep older values.
   std::vector<vec3> cbeta;
-  // Private storage of tmsearch and cal_tmscore (see superposition.cpp).
-  std::vector<vec3> xa, xt, xb;     // input structure-1 points, trial points, structure-2 points
-  std::vector<vec3> fit1, fit2;     // fit input lists
-  std::vector<double> unit_weights; // 1.0 each
-  std::vector<int> k_ali, k_ali0, i_ali;
-  std::vector<double> dist;
-  std::vector<int> is_alia, is_alib;
+  // Private storage of tmsearch and cal_tmscore (superposition.cpp,
+  // superposition_score.cpp). Pair lists are indexed by pair 1..n.
+  std::vector<vec3> xa, xt, xb;      // structure-1 points as given, under the trial, structure-2 points
+  std::vector<vec3> fit1, fit2;      // fit input lists
+  std::vector<double> unit_weights;  // 1.0 each
+  std::vector<int> k_ali;            // pairs of the current fit, increasing
+  std::vector<int> k_ali0;           // pairs of the best fit so far
+  std::vector<int> i_ali;            // selection of the latest score
+  std::vector<double> dist;          // pair distances under the trial
+  std::vector<int> is_alia, is_alib; // pair marks by structure-1 / structure-2 position
 };
 
 // Sizes the workspace for a comparison of len1 and len2 positions.
