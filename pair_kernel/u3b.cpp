@@ -87,6 +87,10 @@ void u3b(const double* w, const vec3* x, const vec3* y, int n, double& residual,
   const double cof = ((r3 + r6) * r1 + (r3 * r6 - r5 * r5 - r4 * r4 - r2 * r2)) * third;
   const double dd = det * det;
 
+  // Where the points are too degenerate to fix a frame (all at one place, or
+  // a fallback direction too short), u stays the identity; the residual below
+  // is still the least-squares minimum from the eigenvalues.
+
   double e[3] = {spur, spur, spur};
 
   if (spur > 0.0) {
