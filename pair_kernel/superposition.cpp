@@ -34,6 +34,7 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
   if (kw.cbeta.size() < n1) kw.cbeta.resize(n1);
   if (kw.is_alia.size() < n1) kw.is_alia.resize(n1);
   if (kw.is_alib.size() < n2) kw.is_alib.resize(n2);
+  if (kw.in_list_b.size() < n2) kw.in_list_b.resize(n2, 0);
 }
 
 // The trial superposition (u, t) applied to every pair: the structure-1
@@ -75,6 +76,7 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
   kw.dist.resize(np);
   kw.is_alia.resize(static_cast<std::size_t>(len1) + 1);
   kw.is_alib.resize(static_cast<std::size_t>(len2) + 1);
+  kw.in_list_b.assign(static_cast<std::size_t>(len2) + 1, 0);
 }
 
 void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, int n, vec3* p, const int* a,

@@ -28,6 +28,7 @@ struct kernel_workspace {
   std::vector<int> i_ali;            // selection of the latest score
   std::vector<double> dist;          // pair distances under the trial
   std::vector<int> is_alia, is_alib; // pair marks by structure-1 / structure-2 position
+  std::vector<unsigned char> in_list_b;  // by structure-2 position: in the contact list at hand (0 between uses)
 };
 
 // Sizes the workspace for a comparison of len1 and len2 positions.

@@ -13,23 +13,26 @@ namespace {
 
 // The share of the contacts of a (structure 1) and of b (structure 2) that
 // marked pairs align with each other, for a pair that is itself marked.
-double contact_overlap(const pair_data& pd, const int* marks_a, const int* marks_b, int a, int b) {
+// A contact p of a counts when some contact q of b carries p's mark. Only the
+// pair k that marks p can mark a q, and only its own position res_b[k], so
+// the test is whether res_b[k] still carries mark k and is a contact of b:
+// one look-up per contact of a instead of a scan of b's list.
+double contact_overlap(const pair_data& pd, const int* marks_a, const int* marks_b, unsigned char* in_list_b,
+                       const int* res_b, int a, int b) {
   const int na = pd.contnum1[static_cast<std::size_t>(a)];
   const int nb = pd.contnum2[static_cast<std::size_t>(b)];
   if (marks_a[a] != marks_b[b] || na < 1 || nb < 1) return 0.0;
   const int* list_a = pd.contlst1.cells.data() + pd.contlst1.column_start(a);
   const int* list_b = pd.contlst2.cells.data() + pd.contlst2.column_start(b);
+  for (int i = 0; i < nb; ++i) in_list_b[list_b[i]] = 1;
   int aligned = 0;
   for (int j = 0; j < na; ++j) {
     const int mark = marks_a[list_a[j]];
     if (mark < 0) continue;  // no marked pair holds this contact
-    for (int i = 0; i < nb; ++i) {
-      if (marks_b[list_b[i]] == mark) {
-        ++aligned;
-        break;
-      }
-    }
+    const int q = res_b[mark];
+    if (marks_b[q] == mark && in_list_b[q] != 0) ++aligned;
   }
+  for (int i = 0; i < nb; ++i) in_list_b[list_b[i]] = 0;
   return (1.0 / na + 1.0 / nb) * aligned * 0.5;
 }
 
@@ -86,7 +89,7 @@ void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0,
     const double ratio = dist[k] / d0;
     const double denom = 1.0 + ratio * ratio;
     if (opt.metric == 1) {
-      sum += contact_overlap(pd, marks_a, marks_b, res_a[k], res_b[k]) / denom;
+      sum += contact_overlap(pd, marks_a, marks_b, kw.in_list_b.data(), res_b, res_a[k], res_b[k]) / denom;
     } else if (opt.metric == 2) {
       const int a = res_a[k];
       sum += ps_pair_weight(pd, a, res_b[k], kw.cbeta[static_cast<std::size_t>(a)]) / denom;

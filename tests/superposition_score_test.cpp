@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "pair_kernel/contacts.hpp"
 #include "pair_kernel/residue_tables.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "pair_kernel/superposition_score.hpp"
@@ -138,6 +140,71 @@ TEST_F(score_case, ContactOverlapNeedsTheContactsAlignedToEachOther) {
   // Pair 1: contacts 2 (aligned with 3, not a contact of 1) and 3 (aligned
   // with 2, a contact): l = 1, c = (1/2 + 1/1) x 1 x 0.5.
   EXPECT_DOUBLE_EQ(score, 0.75 / 3.0);
+}
+
+TEST_F(score_case, ContactOverlapMatchesItsDefinitionOnCrowdedLists) {
+  // Random contact lists and pair lists in which positions repeat (a
+  // position held by several marked pairs keeps the last pair's mark),
+  // scored against the definition: a contact p of a counts when some contact
+  // q of b has the same mark.
+  std::mt19937 gen(3);
+  int scored = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    const int len = 30, n = 25;
+    set_up(std::vector<double>(static_cast<std::size_t>(n), 0.0), 1);
+    size_pair_data(pd, len, len);
+    kernel_workspace_size(kw, len, len);
+    pd.d8 = pd.contcf = 3.0;
+    std::uniform_real_distribution<double> box(0.0, 14.0), dist(0.0, 5.0);
+    std::uniform_int_distribution<int> pos(1, len);
+    std::vector<vec3> c1(len + 1), c2(len + 1);
+    for (int k = 1; k <= len; ++k) {
+      c1[static_cast<std::size_t>(k)] = {box(gen), box(gen), box(gen)};
+      c2[static_cast<std::size_t>(k)] = {box(gen), box(gen), box(gen)};
+    }
+    contact_workspace ws;
+    calcacont(c1, len, pd.contnum1, pd.contlst1, 9.0, pd.contdis1, ws);
+    calcacont(c2, len, pd.contnum2, pd.contlst2, 9.0, pd.contdis2, ws);
+    std::vector<double> d(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+      res_a[static_cast<std::size_t>(k)] = pos(gen);
+      res_b[static_cast<std::size_t>(k)] = pos(gen);
+      d[static_cast<std::size_t>(k)] = dist(gen);
+      kw.xt[static_cast<std::size_t>(k)] = {0.0, 0.0, 0.0};
+      kw.xb[static_cast<std::size_t>(k)] = {d[static_cast<std::size_t>(k)], 0.0, 0.0};
+    }
+    for (bool cutoff : {true, false}) {
+      std::vector<int> ma(len + 1, -1), mb(len + 1, -2);
+      for (int k = 1; k <= n; ++k)
+        if (!cutoff || d[static_cast<std::size_t>(k)] <= pd.contcf) {
+          ma[static_cast<std::size_t>(res_a[static_cast<std::size_t>(k)])] = k;
+          mb[static_cast<std::size_t>(res_b[static_cast<std::size_t>(k)])] = k;
+        }
+      double sum = 0.0;
+      for (int k = 1; k <= n; ++k) {
+        const double dk = d[static_cast<std::size_t>(k)];
+        if (cutoff && dk > pd.d8) continue;
+        const int a = res_a[static_cast<std::size_t>(k)], b = res_b[static_cast<std::size_t>(k)];
+        const int na = pd.contnum1[static_cast<std::size_t>(a)], nb = pd.contnum2[static_cast<std::size_t>(b)];
+        double ck = 0.0;
+        if (ma[static_cast<std::size_t>(a)] == mb[static_cast<std::size_t>(b)] && na >= 1 && nb >= 1) {
+          int l = 0;
+          for (int j = 1; j <= na; ++j)
+            for (int i = 1; i <= nb; ++i)
+              if (ma[static_cast<std::size_t>(pd.contlst1(j, a))] == mb[static_cast<std::size_t>(pd.contlst2(i, b))]) {
+                ++l;
+                break;
+              }
+          ck = (1.0 / na + 1.0 / nb) * l * 0.5;
+        }
+        sum += ck / (1.0 + (dk / 2.0) * (dk / 2.0));
+      }
+      run(1.0, 2.0, cutoff);
+      EXPECT_EQ(score, sum / n) << "trial " << trial;
+      if (sum > 0.0) ++scored;
+    }
+  }
+  EXPECT_GT(scored, 60);  // the cases do exercise the overlap
 }
 
 TEST_F(score_case, PsScoreWeightsEachPairWithTheTurnedSideChains) {
