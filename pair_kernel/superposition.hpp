@@ -31,14 +31,15 @@ struct kernel_workspace {
   std::vector<unsigned char> in_list_b;  // by structure-2 position: in the contact list at hand (0 between uses)
 };
 
-// Sizes the workspace for a comparison of len1 and len2 positions.
+// Sizes the workspace for a comparison of len1 and len2 positions: lists of
+// up to max(len1, len2) pairs. (A longer pair list grows the storage once.)
 void kernel_workspace_size(kernel_workspace& kw, int len1, int len2);
 
 // The superposition of n aligned pairs maximising the run's score.
 // p[1..n]: structure-1 points, replaced by the points under the best
 // superposition; a[1..n]: their positions; q[1..n], b[1..n]: the structure-2
 // points and positions. score: the best score averaged over the n pairs
-// (0 when n <= 2); rmsd: of the least-squares fit of all n pairs.
+// (0 when n <= 2); rmsd: of the least-squares fit of all n pairs (0 when n = 0).
 // search_mode 1: fast seeds; 2: all seeds; other: all seeds without the d8 cut-off.
 void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, int n, vec3* p, const int* a,
               const vec3* q, const int* b, double& score, double& rmsd, int search_mode, const option_rec& opt);
