@@ -1,5 +1,7 @@
 #include "comparison/comparison_report.hpp"
 
+#include <cstdio>
+
 #include "comparison/report_lines.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "shared/text_layout.hpp"
@@ -46,6 +48,14 @@ std::string report_text(const pair_data& pd, const std::vector<vec3>& cbeta, com
   out += best_seed_line(result.best_initial);
   out += blosum_line(result.blosum_sum, result.blosum_pos);
   return out;
+}
+
+void print_report(const pair_data& pd, const std::vector<vec3>& cbeta, comparison_lists& cl, const option_rec& opt,
+                  const align_result& result, std::chrono::steady_clock::time_point start) {
+  std::string report = report_text(pd, cbeta, cl, opt, result);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  report += running_time_lines(elapsed.count());
+  std::fwrite(report.data(), 1, report.size(), stdout);
 }
 
 }  // namespace tesk

@@ -1,5 +1,6 @@
 #pragma once
 // The printed report of one comparison.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,10 @@ namespace tesk {
 // position. The concise alignment's lines are built into cl.aseq1..3.
 std::string report_text(const pair_data& pd, const std::vector<vec3>& cbeta, comparison_lists& cl,
                         const option_rec& opt, const align_result& result);
+
+// Writes the report to standard output, ending with the wall-clock time
+// since `start`, the start of the comparison.
+void print_report(const pair_data& pd, const std::vector<vec3>& cbeta, comparison_lists& cl, const option_rec& opt,
+                  const align_result& result, std::chrono::steady_clock::time_point start);
 
 }  // namespace tesk

@@ -35,19 +35,8 @@ void final_superpositions(pair_data& pd, kernel_workspace& kw, comparison_lists&
   tmsearch(pd, kw, d0_search, final_search_distance(d0_search), n, cl.xtm1.data(), cl.m1.data(), cl.xtm2.data(),
            cl.m2.data(), score, rmsd, 2, opt);
 
-  // Kept pairs: within d8 (at most) of their partner, moved to the front in order.
-  int kept = 0;
-  cl.sums = sequence_sums{};
-  for (int k = 1; k <= n; ++k) {
-    if (std::sqrt(dist2(cl.xtm1[at(k)], cl.xtm2[at(k)])) > pd.d8) continue;
-    ++kept;
-    const int i = cl.m1[at(k)], j = cl.m2[at(k)];
-    cl.m1[at(kept)] = i;
-    cl.m2[at(kept)] = j;
-    add_pair_sums(cl.sums, cl.ss1[at(i)], cl.ss2[at(j)], pd.restype1[at(i)], pd.restype2[at(j)], pd.blmat);
-  }
-  cl.nkept = kept;
-  for (int k = 1; k <= kept; ++k) cl.xtm2[at(k)] = pd.backbone2[at(cl.m2[at(k)])];
+  // Kept pairs: within d8 after the first superposition.
+  const int kept = keep_close_pairs(pd, cl);
   reset_points1(pd, cl, kept);
 
   // Second superposition: the kept pairs with the search's parameters, for

@@ -1,5 +1,7 @@
 #include "comparison/pair_list.hpp"
 
+#include <cmath>
+
 namespace tesk {
 
 namespace {
@@ -40,6 +42,22 @@ void list_aligned_pairs(comparison_lists& cl, int len1, int len2) {
     }
   }
   cl.npairs = n;
+}
+
+int keep_close_pairs(const pair_data& pd, comparison_lists& cl) {
+  int kept = 0;
+  cl.sums = sequence_sums{};
+  for (int k = 1; k <= cl.npairs; ++k) {
+    if (std::sqrt(dist2(cl.xtm1[at(k)], cl.xtm2[at(k)])) > pd.d8) continue;
+    ++kept;
+    const int i = cl.m1[at(k)], j = cl.m2[at(k)];
+    cl.m1[at(kept)] = i;
+    cl.m2[at(kept)] = j;
+    cl.xtm2[at(kept)] = pd.backbone2[at(j)];
+    add_pair_sums(cl.sums, cl.ss1[at(i)], cl.ss2[at(j)], pd.restype1[at(i)], pd.restype2[at(j)], pd.blmat);
+  }
+  cl.nkept = kept;
+  return kept;
 }
 
 }  // namespace tesk

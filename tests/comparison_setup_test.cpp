@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "comparison/comparison_setup.hpp"
@@ -124,4 +126,32 @@ TEST(PairList, OrderOfThePairs) {
   EXPECT_STREQ(measure_name(0), "TM");
   EXPECT_STREQ(measure_name(1), "IS");
   EXPECT_STREQ(measure_name(2), "PS");
+}
+
+TEST(ComparisonSetupDeathTest, TooLongAListEndsTheRunWithStatus1) {
+  structure_rec s;
+  s.name = "big.pdb";
+  s.nres = 3;
+  s.npkt = 1;
+  s.pkname = {"", "HUGE"};
+  s.pklen = {0, 5001};
+  s.pkres = {{}, std::vector<int>(5002, 1)};
+  const std::string out_file = testing::TempDir() + "/too_long_list.out";
+  pair_data pd;
+  contact_workspace cws;
+  comparison_lists cl;
+  option_rec opt;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (std::freopen(out_file.c_str(), "w", stdout) == nullptr) std::abort();
+        set_up_comparison(pd, cws, cl, s, 0, s, 1, opt);
+      },
+      testing::ExitedWithCode(1), "");
+  std::FILE* f = std::fopen(out_file.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char buf[256] = {};
+  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), "Error: pocket HUGE of big.pdb has 5001 residues; a comparison holds at most 5000.\n");
 }
