@@ -100,6 +100,13 @@ struct free_form_reader {
   input_place where;
   std::string_view what;  // what is being read, for diagnostics (an option, a pocket line, ...)
 };
+inline free_form_reader free_form(std::string_view text, input_place where = {}, std::string_view what = {}) {
+  free_form_reader r;
+  r.text = text;
+  r.where = where;
+  r.what = what;
+  return r;
+}
 // A text value: its leftmost `width` characters, without trailing blanks.
 std::string read_free_text(free_form_reader& r, std::size_t width);
 long long read_free_int(free_form_reader& r);
