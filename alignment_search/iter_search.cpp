@@ -33,6 +33,7 @@ void iter_search(const pair_data& pd, search_workspace& sw, double& tm_best, dou
   refine_workspace_size(rw, len1, len2);
   grow(best, one_based(len2));
   int unused_order = 0;
+  rw.rounds = 0;
 
   copy_alignment(work, rw.current, len2);
   // `pass_best` holds the start matrix of the next pass: first the seed's.
@@ -56,6 +57,7 @@ void iter_search(const pair_data& pd, search_workspace& sw, double& tm_best, dou
     int current = pass_best;
     for (int it = 1; it <= niter; ++it) {
       dp(sw.dp, rw.matrix[current], len1, len2, gap, rw.current);
+      ++rw.rounds;
       current = 1 - pass_best;
       const double s = get_score(pd, sw.kernel, sw.score, rw.current, rw.matrix[current], opt, 0, q, unused_order);
       if (s - tm_best > 1e-6) {

@@ -17,6 +17,7 @@ struct search_workspace;
 struct refine_workspace {
   invmap_t current;
   pos_matrix<double> matrix[2];
+  int rounds = 0;  // dp rounds of the latest call, all passes together
 };
 
 void refine_workspace_size(refine_workspace& ws, int len1, int len2);
