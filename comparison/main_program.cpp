@@ -1,23 +1,69 @@
 #include "comparison/main_program.hpp"
 
-#include <string_view>
+#include <string>
+#include <vector>
 
-#include "comparison/help_text.hpp"
+#include "comparison/command_line.hpp"
+#include "comparison/pair_loop.hpp"
+#include "comparison/run_banner.hpp"
+#include "comparison/run_lists.hpp"
 #include "shared/float_mode.hpp"
+#include "shared/limits.hpp"
+#include "shared/option_rec.hpp"
 #include "shared/run_failure.hpp"
+#include "shared/structure_rec.hpp"
+#include "structure_input/pdb_readers.hpp"
 
 namespace tesk {
+
+namespace {
+
+// The record of a structure name: an already loaded record of that exact
+// name, or a new record read from the file of that name.
+int record_of(const std::string& name, std::vector<structure_rec>& table, int& nstruct) {
+  for (int k = 1; k <= nstruct; ++k) {
+    if (table[static_cast<std::size_t>(k)].name == name) return k;
+  }
+  if (nstruct >= max_structures) stop_at_structure_limit();
+  ++nstruct;
+  if (table.size() <= static_cast<std::size_t>(nstruct)) table.resize(static_cast<std::size_t>(nstruct) + 1);
+  readpdbfilenew(name, table[static_cast<std::size_t>(nstruct)]);
+  return nstruct;
+}
+
+// Reads every structure the lists name into the table (the block file's
+// entries first, then the templates, then the queries, each distinct name
+// once) and points the lists' entries at their records.
+void load_structures(const option_rec& opt, run_list& templ, run_list& query, std::vector<structure_rec>& table) {
+  int nstruct = 0;
+  if (opt.block_given == 1) readpdbblock(opt.block_file, nstruct, table);
+  for (int k = 1; k <= templ.count; ++k)
+    templ.str_ind[static_cast<std::size_t>(k)] = record_of(templ.name[static_cast<std::size_t>(k)], table, nstruct);
+  for (int k = 1; k <= query.count; ++k)
+    query.str_ind[static_cast<std::size_t>(k)] = record_of(query.name[static_cast<std::size_t>(k)], table, nstruct);
+}
+
+}  // namespace
 
 int main_program(int argc, char** argv) {
   set_flush_to_zero();
   install_signal_handlers();
-  const std::string_view first = argc > 1 ? std::string_view(argv[1]) : std::string_view();
-  if (argc <= 1 || first == "-h" || first == "?") {
-    printhelp();
-    end_run(0);
-  }
-  printhelp();
-  end_run(exit_usage);
+
+  option_rec opt;
+  positional_args pos;
+  run_list templ, query;
+  parse_command_line(argc, argv, opt, pos, templ, query);
+
+  print_banner();
+  form_run_lists(opt, pos, templ, query);
+
+  print_loading_line();
+  std::vector<structure_rec> table(1);  // records 1..nstruct
+  load_structures(opt, templ, query, table);
+
+  print_run_summary(opt, templ.count, query.count);
+  run_pair_loop(table, templ, query, opt);
+  end_run(0);
 }
 
 }  // namespace tesk

@@ -23,8 +23,8 @@ struct option_rec {
   int plen = 10;        // minimal pocket residues
   int npt = 0;
   int npq = 0;
-  std::vector<std::string> pt;  // template pocket names (-pt), npt of them
-  std::vector<std::string> pq;  // query pocket names (-pq), npq of them
+  std::vector<std::string> pt;  // template pocket names (-pt): pt[1..npt], element 0 unused
+  std::vector<std::string> pq;  // query pocket names (-pq): pq[1..npq], element 0 unused
   int l_given = -1;
   int norm = -1;        // 1 -a, 2 -b, 3 -c
   int dmin_given = -1;
