@@ -1,0 +1,153 @@
+#include "pair_kernel/superposition.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "pair_kernel/seed_plan.hpp"
+#include "pair_kernel/superposition_score.hpp"
+#include "pair_kernel/u3b.hpp"
+
+namespace tesk {
+
+namespace {
+
+// Grows the pair lists to n pairs and the position-indexed lists to the
+// lengths of the pair data. Vectors keep their capacity, so once sized for a
+// comparison nothing is allocated.
+void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
+  const auto pairs = static_cast<std::size_t>(n) + 1;
+  if (kw.xa.size() < pairs) {
+    kw.xa.resize(pairs);
+    kw.xt.resize(pairs);
+    kw.xb.resize(pairs);
+    kw.fit1.resize(pairs);
+    kw.fit2.resize(pairs);
+    kw.unit_weights.resize(pairs, 1.0);
+    kw.k_ali.resize(pairs);
+    kw.k_ali0.resize(pairs);
+    kw.i_ali.resize(pairs);
+    kw.dist.resize(pairs);
+  }
+  const auto n1 = static_cast<std::size_t>(len1) + 1;
+  const auto n2 = static_cast<std::size_t>(len2) + 1;
+  if (kw.cbeta.size() < n1) kw.cbeta.resize(n1);
+  if (kw.is_alia.size() < n1) kw.is_alia.resize(n1);
+  if (kw.is_alib.size() < n2) kw.is_alib.resize(n2);
+  if (kw.in_list_b.size() < n2) kw.in_list_b.resize(n2, 0);
+}
+
+// The trial superposition (u, t) applied to every pair: the structure-1
+// points into kw.xt, the side-chain vectors of their positions into kw.cbeta.
+void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t) {
+  for (int k = 1; k <= n; ++k) {
+    kw.xt[static_cast<std::size_t>(k)] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
+    const auto pos = static_cast<std::size_t>(a[k]);
+    kw.cbeta[pos] = rotate(u, pd.cbvec1[pos]);
+  }
+}
+
+// Least-squares fit of the pairs k_list[1..count].
+void fit_pairs(kernel_workspace& kw, const int* k_list, int count, mat3& u, vec3& t) {
+  for (int m = 1; m <= count; ++m) {
+    const auto k = static_cast<std::size_t>(k_list[m]);
+    kw.fit1[static_cast<std::size_t>(m)] = kw.xa[k];
+    kw.fit2[static_cast<std::size_t>(m)] = kw.xb[k];
+  }
+  double residual;
+  u3b(kw.unit_weights.data(), kw.fit1.data(), kw.fit2.data(), count, residual, u, t);
+}
+
+}  // namespace
+
+void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
+  const int pairs = std::max(len1, len2);
+  const auto np = static_cast<std::size_t>(pairs) + 1;
+  kw.cbeta.resize(static_cast<std::size_t>(len1) + 1);
+  kw.xa.resize(np);
+  kw.xt.resize(np);
+  kw.xb.resize(np);
+  kw.fit1.resize(np);
+  kw.fit2.resize(np);
+  kw.unit_weights.assign(np, 1.0);
+  kw.k_ali.resize(np);
+  kw.k_ali0.resize(np);
+  kw.i_ali.resize(np);
+  kw.dist.resize(np);
+  kw.is_alia.resize(static_cast<std::size_t>(len1) + 1);
+  kw.is_alib.resize(static_cast<std::size_t>(len2) + 1);
+  kw.in_list_b.assign(static_cast<std::size_t>(len2) + 1, 0);
+}
+
+void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, int n, vec3* p, const int* a,
+              const vec3* q, const int* b, double& score, double& rmsd, int search_mode, const option_rec& opt) {
+  if (n < 0) n = 0;
+  fit_workspace(kw, pd.len1, pd.len2, n);
+  for (int k = 1; k <= n; ++k) {
+    kw.xa[static_cast<std::size_t>(k)] = p[k];
+    kw.xb[static_cast<std::size_t>(k)] = q[k];
+  }
+
+  const double d0_score = std::max(0.5, d0);
+  std::array<int, 6> lengths{};
+  const int nlengths = seed_lengths(n, lengths);
+  const int step = seed_start_step(search_mode, pd.len1, pd.len2);
+  const bool cutoff = search_mode == 1 || search_mode == 2;
+  const double d_seed = std::max(1.0, ds - 1.0);
+  const double d_refine = ds + 1.0;
+
+  int* const k_ali = kw.k_ali.data();
+  int* const k_best = kw.k_ali0.data();
+  int* const sel = kw.i_ali.data();
+  double best = -1.0;
+  int nbest = 0;
+  rmsd = 0.0;
+  mat3 u;
+  vec3 t;
+
+  for (int li = 0; li < nlengths; ++li) {
+    const int len = lengths[static_cast<std::size_t>(li)];
+    const int last = n - len + 1;
+    for (int s = 1; s != 0; s = next_seed_start(s, last, step)) {
+      // Seed: the fragment s .. s + len - 1, fitted straight from the input lists.
+      double residual;
+      u3b(kw.unit_weights.data(), kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
+      if (li == 0) rmsd = n > 0 ? std::sqrt(residual / n) : 0.0;  // the fit of all pairs
+      apply_trial(pd, kw, n, a, u, t);
+      double sc;
+      int nsel;
+      cal_tmscore(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+      if (sc > best) {
+        best = sc;
+        nbest = len;
+        for (int m = 1; m <= len; ++m) k_best[m] = s + m - 1;
+      }
+
+      // Refinement: refit on the pairs the trial brought close.
+      for (int iter = 1; iter <= 20; ++iter) {
+        const int nk = nsel;
+        std::copy(sel + 1, sel + 1 + nk, k_ali + 1);
+        fit_pairs(kw, k_ali, nk, u, t);
+        apply_trial(pd, kw, n, a, u, t);
+        cal_tmscore(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+        if (sc > best) {
+          best = sc;
+          nbest = nk;
+          std::copy(k_ali + 1, k_ali + 1 + nk, k_best + 1);
+        }
+        if (nsel == nk && std::equal(sel + 1, sel + 1 + nk, k_ali + 1)) break;
+      }
+    }
+  }
+
+  // The best superposition, refitted on the same pairs in the same order.
+  fit_pairs(kw, k_best, nbest, u, t);
+  for (int k = 1; k <= n; ++k) {
+    p[k] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
+    const auto pos = static_cast<std::size_t>(a[k]);
+    kw.cbeta[pos] = rotate(u, pd.cbvec1[pos]);
+  }
+  score = best;
+}
+
+}  // namespace tesk
