@@ -10,6 +10,7 @@
 // new group.
 #include "alignment_search/dp.hpp"
 #include "alignment_search/gl_score.hpp"
+#include "alignment_search/gld_score.hpp"
 #include "alignment_search/iter_search.hpp"
 #include "alignment_search/lsap.hpp"
 #include "alignment_search/pair_fit.hpp"
@@ -28,6 +29,7 @@ struct search_workspace {
   score_workspace score;     // alignment score and its score matrix
   pair_fit_workspace fit;    // pruning of distant pairs, distance score matrix
   gl_workspace gl;           // GL score
+  gld_workspace gld;         // GLD score
 };
 
 void size_search_workspace(search_workspace& sw, int len1, int len2);
