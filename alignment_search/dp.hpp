@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "shared/pos_matrix.hpp"
+#include "shared/search_state.hpp"
+
+namespace tesk {
+
+// Work matrices of the dynamic programming, (len1 + 1) x (len2 + 1) cells
+// each, column by column with the structure-1 index (0..len1) fastest.
+struct dp_workspace {
+  std::vector<double> val;         // best value of aligning 1..i with 1..j
+  std::vector<unsigned char> dir;  // 1 when that value was reached by a match step
+};
+
+void dp_workspace_size(dp_workspace& ws, int len1, int len2);
+
+// The sequence-order alignment maximising the sum of s(i, j) over its pairs
+// plus `gap` once for every run of unaligned positions that follows an
+// aligned pair. s is read at 1..len1 x 1..len2; invmap is written at
+// 1..len2 (-1 unaligned) and grown to len2 + 1 elements when shorter.
+void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap, invmap_t& invmap);
+
+}  // namespace tesk

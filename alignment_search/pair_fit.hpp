@@ -1,0 +1,21 @@
+#pragma once
+// Storage of the routines that superpose the pairs of an alignment by one
+// least-squares fit: the pruning of distant pairs and the distance score matrix.
+#include <vector>
+
+#include "shared/geometry.hpp"
+#include "shared/search_state.hpp"
+
+namespace tesk {
+
+struct pair_fit_workspace {
+  std::vector<vec3> r1, r2;       // fit input: structure-1 and structure-2 points, pair order
+  std::vector<double> w;          // unit weights
+  std::vector<vec3> moved1;       // superposed structure-1 point of each position
+  std::vector<double> dist;       // distance of each aligned structure-2 position from its partner
+  invmap_t kept;                  // pruned alignment
+};
+
+void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2);
+
+}  // namespace tesk

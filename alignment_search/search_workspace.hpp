@@ -1,0 +1,37 @@
+#pragma once
+// Every work matrix and list of the alignment search, owned by the
+// comparison and reused by all its searches. size_search_workspace() shapes
+// everything for a comparison of len1 x len2 positions; storage only grows,
+// so a later, smaller comparison allocates nothing, and no routine of the
+// search allocates once the workspace is sized.
+//
+// Each routine group keeps its storage in a sub-struct of its own, declared
+// next to the routines; add a member here (and a line to the sizing) for a
+// new group.
+#include "alignment_search/dp.hpp"
+#include "alignment_search/gl_score.hpp"
+#include "alignment_search/gld_score.hpp"
+#include "alignment_search/iter_search.hpp"
+#include "alignment_search/lsap.hpp"
+#include "alignment_search/pair_fit.hpp"
+#include "alignment_search/score_matrix.hpp"
+#include "pair_kernel/superposition.hpp"
+#include "shared/search_state.hpp"
+
+namespace tesk {
+
+struct search_workspace {
+  search_state state;        // tm_score, tm_best, the shared score matrix, gap_open
+  kernel_workspace kernel;   // the superposition search
+  dp_workspace dp;           // dynamic programming
+  refine_workspace refine;   // iterated DP refinement
+  lsap_workspace lsap;       // assignment solver, max(len1, len2) square
+  score_workspace score;     // alignment score and its score matrix
+  pair_fit_workspace fit;    // pruning of distant pairs, distance score matrix
+  gl_workspace gl;           // GL score
+  gld_workspace gld;         // GLD score
+};
+
+void size_search_workspace(search_workspace& sw, int len1, int len2);
+
+}  // namespace tesk
