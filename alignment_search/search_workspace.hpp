@@ -15,6 +15,7 @@
 #include "alignment_search/lsap.hpp"
 #include "alignment_search/pair_fit.hpp"
 #include "alignment_search/score_matrix.hpp"
+#include "alignment_search/seq_seed_workspace.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "shared/search_state.hpp"
 
@@ -30,6 +31,7 @@ struct search_workspace {
   pair_fit_workspace fit;    // pruning of distant pairs, distance score matrix
   gl_workspace gl;           // GL score
   gld_workspace gld;         // GLD score
+  seq_seed_workspace seq_seeds;  // sequence-order seed generators
 };
 
 void size_search_workspace(search_workspace& sw, int len1, int len2);
