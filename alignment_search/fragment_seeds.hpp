@@ -13,13 +13,13 @@ namespace tesk {
 // structure; a smaller one selects the automatic length, which grows with the
 // structures and comes with sparser starts and stricter filters.
 struct fragment_plan {
-  int frag_len = 0;       // fragment length
-  bool written_back = false;  // whether the caller's length argument receives frag_len
-  int step1 = 0, step2 = 0;   // distance between fragment starts in each structure
+  int frag_len = 0;              // fragment length
+  bool written_back = false;     // whether the caller's length argument receives frag_len
+  int step1 = 0, step2 = 0;      // distance between fragment starts in each structure
   int starts1 = 0, starts2 = 0;  // number of fragment starts: 1, 1 + step, ... while a fragment fits
-  int nsec_min = 0;       // a fragment pair needs more equal secondary-structure codes than this
-  double gl_cut = 0.0;    // ... and a GL above this
-  double gl_stop = 0.0;   // an alignment whose GL exceeds this ends the search
+  int nsec_min = 0;              // a fragment pair needs more equal secondary-structure codes than this
+  double gl_cut = 0.0;           // ... and a GL above this
+  double gl_stop = 0.0;          // an alignment whose GL exceeds this ends the search
 };
 
 fragment_plan plan_fragments(int requested_len, int len1, int len2);

@@ -8,8 +8,8 @@
 
 namespace tesk {
 
-void get_initial5(const pair_data& pd, search_workspace& sw, const option_rec& opt, int len1, int len2,
-                  invmap_t& map, double& best_gld) {
+void get_initial5(const pair_data& pd, search_workspace& sw, const option_rec& opt, int len1, int len2, invmap_t& map,
+                  double& best_gld) {
   // GLD reads the pair data's own coordinates and lengths.
   assert(len1 == pd.len1 && len2 == pd.len2);
   const int overlap = min_overlap(len1, len2);

@@ -12,7 +12,7 @@ namespace tesk {
 // alignment is made. len1 and len2 are the pair data's lengths. map is
 // written at 1..len2 only (-1 unaligned, all -1 when no shift overlaps
 // enough); best_gld receives its GLD, 0.0 without a shift.
-void get_initial5(const pair_data& pd, search_workspace& sw, const option_rec& opt, int len1, int len2,
-                  invmap_t& map, double& best_gld);
+void get_initial5(const pair_data& pd, search_workspace& sw, const option_rec& opt, int len1, int len2, invmap_t& map,
+                  double& best_gld);
 
 }  // namespace tesk

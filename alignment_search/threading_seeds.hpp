@@ -20,8 +20,10 @@ namespace tesk {
 // structure, len2/coords2 the second (the search also calls it exchanged).
 // Maps are written at 1..len2 (-1 unaligned) and name first-structure
 // positions; with no qualifying shift they stay empty and both GL are 0.
-// Leaves gap_open at 0.0. The shared score matrix holds the last shift's
-// matrix, laid out len1 x len2 during the call; its shape is restored on return.
+// Leaves gap_open at 0.0. The shared score matrix is laid out len1 x len2
+// while the call runs and gets its previous shape back on return: forward, it
+// then holds the matrix of the last shift that reached dp; after the exchanged
+// call its cells hold nothing meaningful for the comparison's shape.
 void get_initial(const pair_data& pd, search_workspace& sw, int len1, int len2, invmap_t& map1, invmap_t& map2,
                  const std::vector<vec3>& coords1, const std::vector<vec3>& coords2, double& gl1, double& gl2);
 

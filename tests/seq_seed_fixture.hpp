@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the sequence-order seed tests.
+// Helpers shared by the sequence-order seed tests.
 #include <gtest/gtest.h>
 
 #include <cmath>

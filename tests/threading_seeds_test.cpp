@@ -21,14 +21,13 @@ TEST(ThreadingShifts, MinOverlapIsHalfTheShorterLengthRoundedAwayFromZero) {
     int len1, len2, expected;
   };
   const overlap_case cases[] = {
-      {7, 40, 5},    // 3.5 rounds to 4, raised to 5
-      {10, 10, 5},   // 5
-      {30, 11, 6},   // 5.5 rounds to 6
-      {12, 12, 6},   // 6
-      {13, 50, 7},   // 6.5 rounds to 7, not 6
-      {4, 100, 5},   // 2 raised to 5
-      {0, 0, 5},
-      {301, 400, 151},
+      {7, 40, 5},   // 3.5 rounds to 4, raised to 5
+      {10, 10, 5},  // 5
+      {30, 11, 6},  // 5.5 rounds to 6
+      {12, 12, 6},  // 6
+      {13, 50, 7},  // 6.5 rounds to 7, not 6
+      {4, 100, 5},  // 2 raised to 5
+      {0, 0, 5},   {301, 400, 151},
   };
   for (const overlap_case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.len1 << " x " << c.len2);
@@ -42,12 +41,11 @@ TEST(ThreadingShifts, RangeRunsFromTheMostNegativeShift) {
     int len1, len2, first, last, count;
   };
   const range_case cases[] = {
-      {5, 5, 0, 0, 1},        // only s = 0
-      {10, 10, -5, 5, 11},
-      {20, 11, -5, 14, 20},   // min_overlap 6
-      {11, 20, -14, 5, 20},   // the exchanged call of the same pair
-      {4, 100, -95, -1, 95},  // shifts exist, but none overlaps by 5
-      {4, 4, 1, -1, -1},      // no shift at all
+      {5, 5, 0, 0, 1},                              // only s = 0
+      {10, 10, -5, 5, 11},   {20, 11, -5, 14, 20},  // min_overlap 6
+      {11, 20, -14, 5, 20},                         // the exchanged call of the same pair
+      {4, 100, -95, -1, 95},                        // shifts exist, but none overlaps by 5
+      {4, 4, 1, -1, -1},                            // no shift at all
   };
   for (const range_case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.len1 << " x " << c.len2);
