@@ -85,9 +85,11 @@ void parse_command_line(int argc, const char* const* argv, option_rec& opt, posi
     } else if (fnam == "-dmin") {
       opt.dmin_given = 1;
       opt.dmin = read_real_value(value(), fnam);
+      if (opt.dmin <= 0.0) help_and_end(exit_usage);  // a d0 of 0 would divide the scores by zero
     } else if (fnam == "-d0") {
       opt.d0_given = 1;
       opt.d0_value = read_real_value(value(), fnam);
+      if (opt.d0_value <= 0.0) help_and_end(exit_usage);
     } else if (fnam == "-a") {
       opt.norm = 1;
     } else if (fnam == "-b") {

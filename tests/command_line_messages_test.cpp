@@ -80,6 +80,9 @@ TEST(CommandLineMessages, MessageHelpTextAndStatus) {
       {"-fa 2", {"-fa", "2", "a", "b"}, help_text(), 2},
       {"-L 0", {"-L", "0", "a", "b"}, help_text(), 2},
       {"-L -5", {"-L", "-5", "a", "b"}, help_text(), 2},
+      {"-d0 0", {"-d0", "0", "a", "b"}, help_text(), 2},
+      {"-d0 -1.5", {"-d0", "-1.5", "a", "b"}, help_text(), 2},
+      {"-dmin 0", {"-dmin", "0.0", "a", "b"}, help_text(), 2},
       // Too few structures without list files.
       {"one name", {"a"}, "Error: a template and a query structure are required\n" + help_text(), 2},
       {"options only", {"-sod", "-pt", "P1"}, "Error: a template and a query structure are required\n" + help_text(), 2},
