@@ -14,6 +14,9 @@ void size_search_workspace(search_workspace& sw, int len1, int len2) {
   pair_fit_workspace_size(sw.fit, len1, len2);
   gl_workspace_size(sw.gl, std::max(len1, len2));
   gld_workspace_size(sw.gld, len1, len2);
+  seq_seed_workspace_size(sw.seq_seeds, len1, len2);
+  order_free_seeds_size(sw.order_free, len1, len2);
+  super_align_workspace_size(sw.driver, len1, len2);
 }
 
 }  // namespace tesk

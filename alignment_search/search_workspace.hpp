@@ -13,8 +13,11 @@
 #include "alignment_search/gld_score.hpp"
 #include "alignment_search/iter_search.hpp"
 #include "alignment_search/lsap.hpp"
+#include "alignment_search/order_free_seeds.hpp"
 #include "alignment_search/pair_fit.hpp"
 #include "alignment_search/score_matrix.hpp"
+#include "alignment_search/seq_seed_workspace.hpp"
+#include "alignment_search/super_align_workspace.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "shared/search_state.hpp"
 
@@ -30,6 +33,9 @@ struct search_workspace {
   pair_fit_workspace fit;    // pruning of distant pairs, distance score matrix
   gl_workspace gl;           // GL score
   gld_workspace gld;         // GLD score
+  seq_seed_workspace seq_seeds;  // sequence-order seed generators
+  order_free_seed_workspace order_free;  // contact-neighbourhood and contact-profile seeds
+  super_align_workspace driver;          // the search driver and its assignment refinement
 };
 
 void size_search_workspace(search_workspace& sw, int len1, int len2);

@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <cassert>
+
+#include "alignment_search/gld_score.hpp"
+#include "alignment_search/order_free_seed_steps.hpp"
+#include "alignment_search/order_free_seeds.hpp"
+#include "alignment_search/search_workspace.hpp"
+#include "pair_kernel/ssort.hpp"
+#include "pair_kernel/u3b.hpp"
+
+namespace tesk {
+
+namespace {
+
+constexpr int neighbours = 5;  // partners paired in a seed alignment; also the contacts a seed needs
+
+}  // namespace
+
+void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& opt, invmap_t& first,
+                  invmap_t& second) {
+  const int len1 = pd.len1;
+  const int len2 = pd.len2;
+  assert(static_cast<int>(first.size()) > len2 && static_cast<int>(second.size()) > len2);
+  order_free_seed_workspace& ws = sw.order_free;
+  order_free_seeds_size(ws, len1, len2);
+  pos_matrix<double>& score1 = ws.neighbourhood_score1;
+
+  double best_cost = 1.0e6;
+  int nseed = 0;
+  std::fill(ws.neighbourhood_g.begin() + 1, ws.neighbourhood_g.end(), -1.0);
+
+  // Seed scan. The seed alignment holds only the five neighbour pairs of the
+  // pair at hand; they are cleared again after scoring.
+  invmap_t& seed = ws.seed;
+  for (int j = 1; j <= len2; ++j) seed[j] = -1;
+  for (int i = 1; i <= len1; ++i) {
+    for (int j = 1; j <= len2; ++j) {
+      double& cell = score1(i, j);
+      cell = blosum_term(pd, pd.restype1[i], pd.restype2[j]);
+      if (std::min(pd.contnum1[i], pd.contnum2[j]) < neighbours) continue;
+
+      for (int k = 1; k <= neighbours; ++k) seed[pd.contlst2(k, j)] = pd.contlst1(k, i);
+      const double g = 0.2 * get_gld(pd, sw.gld, opt, seed);
+      for (int k = 1; k <= neighbours; ++k) seed[pd.contlst2(k, j)] = -1;
+
+      cell = cell + 0.5 * g;
+      if (nseed < neighbourhood_seed_slots) {
+        ++nseed;
+        ws.neighbourhood_g[nseed] = g;
+        ws.neighbourhood_index[nseed] = nseed;
+        ws.top1[nseed] = i;
+        ws.top2[nseed] = j;
+      }
+    }
+  }
+
+  // Best first. With no seed the sort reports that and changes nothing.
+  ssort(ws.neighbourhood_g.data(), ws.neighbourhood_index.data(), nseed, -2);
+
+  const int tried = std::min(tried_neighbourhood_seeds, nseed);
+  ws.seeds = nseed;
+  ws.tried = tried;
+  for (int e = 1; e <= tried; ++e) {
+    const int n = static_cast<int>(ws.neighbourhood_index[e]);
+    const int a = ws.top1[n];
+    const int b = ws.top2[n];
+    for (int k = 1; k <= neighbours; ++k) {
+      ws.fit1[k] = pd.backbone1[pd.contlst1(k, a)];
+      ws.fit2[k] = pd.backbone2[pd.contlst2(k, b)];
+    }
+    double residual = 0.0;
+    mat3 u;
+    vec3 t;
+    u3b(ws.w.data(), ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
+    try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
+  }
+
+  final_combined_assignment(pd, sw, score1, first, second);
+}
+
+}  // namespace tesk

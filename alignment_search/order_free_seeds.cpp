@@ -1,0 +1,92 @@
+#include "alignment_search/order_free_seed_steps.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "alignment_search/distance_score_matrix.hpp"
+#include "alignment_search/gld_score.hpp"
+#include "alignment_search/lsap.hpp"
+#include "alignment_search/order_free_seeds.hpp"
+#include "alignment_search/remove_distant_pairs.hpp"
+#include "alignment_search/search_workspace.hpp"
+#include "alignment_search/work_storage.hpp"
+#include "pair_kernel/superposition.hpp"
+
+namespace tesk {
+
+void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
+  ws.neighbourhood_score1.shape(len1, len2);
+  ws.profile_score1.shape(len1, len2);
+  grow(ws.neighbourhood_g, one_based(neighbourhood_seed_slots));
+  grow(ws.neighbourhood_index, one_based(neighbourhood_seed_slots));
+  grow(ws.top1, one_based(neighbourhood_seed_slots));
+  grow(ws.top2, one_based(neighbourhood_seed_slots));
+  grow(ws.profile_g, one_based(profile_seed_slots));
+  grow(ws.profile_index, one_based(profile_seed_slots));
+  grow(ws.inv, one_based(profile_seed_slots));
+  for (invmap_t& a : ws.inv) grow(a, one_based(len2));
+  grow(ws.seed, one_based(len2));
+  grow(ws.corner, one_based(profile_partners));
+  grow(ws.fit1, one_based(profile_partners));
+  grow(ws.fit2, one_based(profile_partners));
+  grow_unit_weights(ws.w, one_based(profile_partners));
+  grow(ws.moved1, one_based(len1));
+  grow(ws.cb1, one_based(len1));
+}
+
+double blosum_term(const pair_data& pd, int type1, int type2) {
+  if (type1 < 0 || type2 < 0) return 0.0;
+  return 0.05 * static_cast<double>(pd.blmat[type1][type2]);
+}
+
+void try_seed_superposition(const pair_data& pd, search_workspace& sw, const option_rec& opt, const mat3& u,
+                            const vec3& t, invmap_t& first, invmap_t& second, double& best_cost) {
+  const int len1 = pd.len1;
+  const int len2 = pd.len2;
+  order_free_seed_workspace& ws = sw.order_free;
+  pos_matrix<double>& score = sw.state.score;
+  score.shape(len1, len2);
+
+  const bool ps = opt.metric == 2;
+  for (int i = 1; i <= len1; ++i) {
+    ws.moved1[i] = transform(u, t, pd.backbone1[i]);
+    if (ps) ws.cb1[i] = rotate(u, pd.cbvec1[i]);
+  }
+  for (int j = 1; j <= len2; ++j) {
+    const vec3& y = pd.backbone2[j];
+    double* col = score.cells.data() + score.column_start(j);
+    for (int i = 1; i <= len1; ++i) {
+      const double w = ps ? ps_pair_weight(pd, i, j, ws.cb1[i]) : 1.0;
+      col[i - 1] = w / (1.0 + dist2(ws.moved1[i], y) * gld_scale);
+    }
+  }
+
+  double cost = 0.0;
+  solvlsap(sw.lsap, score, first, len1, len2, std::max(len1, len2), cost);
+  remove_distant_pairs(pd, sw.fit, first);
+  if (cost < best_cost) {
+    best_cost = cost;
+    for (int j = 1; j <= len2; ++j) second[j] = first[j];
+  }
+}
+
+void final_combined_assignment(const pair_data& pd, search_workspace& sw, pos_matrix<double>& score1,
+                               invmap_t& first, invmap_t& second) {
+  const int len1 = pd.len1;
+  const int len2 = pd.len2;
+  for (int j = 1; j <= len2; ++j) first[j] = second[j];
+
+  pos_matrix<double>& score = sw.state.score;
+  get_score1(pd, sw.fit, first, score);
+  for (int j = 1; j <= len2; ++j) {
+    double* c1 = score1.cells.data() + score1.column_start(j);
+    const double* c = score.cells.data() + score.column_start(j);
+    for (int i = 0; i < len1; ++i) c1[i] = c1[i] + 0.001 * c[i];
+  }
+
+  double cost = 0.0;
+  solvlsap(sw.lsap, score1, second, len1, len2, std::max(len1, len2), cost);
+  remove_distant_pairs(pd, sw.fit, second);
+}
+
+}  // namespace tesk
