@@ -1,5 +1,7 @@
 #include "comparison/pair_loop.hpp"
 
+#include "comparison/comp2str.hpp"
+#include "comparison/comparison_workspace.hpp"
 #include "comparison/pocket_choice.hpp"
 #include "shared/result_records.hpp"
 #include "shared/text_layout.hpp"
@@ -31,6 +33,7 @@ void run_pair_loop(const std::vector<structure_rec>& table, const run_list& temp
   align_result pkout;
   aligned_pairs_rec prealn;
   option_rec opt_tmp;
+  comparison_workspace cw;  // reused by every comparison of the run
 
   for (int k = 1; k <= query.count; ++k) {
     const auto qk = static_cast<std::size_t>(k);
@@ -52,8 +55,7 @@ void run_pair_loop(const std::vector<structure_rec>& table, const run_list& temp
         opt_tmp.metric = 0;
         prealn.nali = 0;
         write_fixed("(A)", {global_frame});
-        // The whole-structure comparison fills fullout here:
-        //   comp2str(cw, struct1, 0, struct2, 0, opt_tmp, fullout, prealn);
+        comp2str(cw, struct1, 0, struct2, 0, opt_tmp, fullout, prealn);
         write_free();
       }
 
@@ -64,8 +66,7 @@ void run_pair_loop(const std::vector<structure_rec>& table, const run_list& temp
           const int tp = pk1[static_cast<std::size_t>(ti)];
           write_fixed("(A)", {pocket_frame});
           mkprealn(fullout.aln, struct1, tp, struct2, qp, prealn);
-          // The pocket comparison:
-          //   comp2str(cw, struct1, tp, struct2, qp, opt_tmp, pkout, prealn);
+          comp2str(cw, struct1, tp, struct2, qp, opt_tmp, pkout, prealn);
           write_free();
         }
       }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -108,9 +107,15 @@ inline std::string compare_without_search(skipped_search& w, const tesk::structu
 }
 
 // The report with its running time replaced by "<time>".
-inline std::string mask_time(const std::string& report) {
-  static const std::regex time_re("Running time: [0-9]+\\.[0-9]{5} seconds");
-  return std::regex_replace(report, time_re, "Running time: <time> seconds");
+inline std::string mask_time(std::string report) {
+  const std::string head = "Running time: ", tail = " seconds";
+  for (std::size_t at = report.find(head); at != std::string::npos; at = report.find(head, at + 1)) {
+    const std::size_t from = at + head.size();
+    const std::size_t to = report.find(tail, from);
+    if (to == std::string::npos) break;
+    report.replace(from, to - from, "<time>");
+  }
+  return report;
 }
 
 }  // namespace comparison_fixture

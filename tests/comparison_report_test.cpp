@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "comparison/comp2str.hpp"
+#include "comparison/comparison_workspace.hpp"
 #include "comparison/pair_list.hpp"
 #include "comparison/significance.hpp"
 #include "comparison_fixture.hpp"
@@ -272,4 +274,39 @@ TEST(PairList, PairsExactlyAtD8AreKept) {
   EXPECT_EQ(cl.m1[2], 3);
   EXPECT_EQ(cl.m2[2], 1);
   EXPECT_EQ(cl.xtm2[2], (vec3{7.0, 7.0, 7.0}));  // refilled from the structure-2 coordinates
+}
+
+TEST(Comp2str, SkippedSearchAndFullSearchOnOneWorkspace) {
+  const structure_rec s1 = helix_structure("data/t1.pdb", mixed1);
+  const structure_rec s2 = helix_structure("q1.pdb", mixed2, identity3, {10.0, 0.0, 0.0});
+  comparison_workspace cw;
+  aligned_pairs_rec none;
+  option_rec opt = skipped();
+  align_result res;
+  testing::internal::CaptureStdout();
+  comp2str(cw, s1, 0, s2, 0, opt, res, none);
+  const std::string out = mask_time(testing::internal::GetCapturedStdout());
+  EXPECT_EQ(opt.v, 2);
+
+  skipped_search w;
+  option_rec opt2 = skipped();
+  align_result res2;
+  EXPECT_EQ(out, mask_time(compare_without_search(w, s1, 0, s2, 0, opt2, res2)));
+
+  // A searched comparison of a longer pair on the same workspace, then the
+  // small one again: the workspace carries nothing from one to the next.
+  const structure_rec l1 = helix_structure("l1.pdb", same("LEU", 40));
+  const structure_rec l2 = helix_structure("l2.pdb", same("ILE", 45), identity3, {1.0, 2.0, 3.0});
+  option_rec searched;
+  testing::internal::CaptureStdout();
+  comp2str(cw, l1, 0, l2, 0, searched, res, none);
+  const std::string long_out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(res.aln.nali, 40);
+  EXPECT_NE(long_out.find("Number of aligned residues  = 40"), std::string::npos);
+  EXPECT_NE(res.best_initial, -1);
+
+  opt = skipped();
+  testing::internal::CaptureStdout();
+  comp2str(cw, s1, 0, s2, 0, opt, res, none);
+  EXPECT_EQ(mask_time(testing::internal::GetCapturedStdout()), out);
 }
