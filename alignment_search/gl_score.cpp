@@ -1,11 +1,11 @@
 #include "alignment_search/gl_score.hpp"
 
 #include <cassert>
-#include <cmath>
 #include <limits>
 
 #include "alignment_search/work_storage.hpp"
 #include "pair_kernel/u3b.hpp"
+#include "shared/widened_cutoff.hpp"
 
 namespace tesk {
 
@@ -61,8 +61,7 @@ double refit_pass(gl_workspace& ws, int n, int len2, double cut, double r, invma
         }
       }
     }
-    if (std::isfinite(s3))
-      while (!(s3 <= cut)) cut += 0.5;
+    cut = widened_cutoff(cut, 0.5, s3, false);
   }
 
   for (int j = 1; j <= len2; ++j) selected[j] = -1;

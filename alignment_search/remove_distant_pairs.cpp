@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "pair_kernel/u3b.hpp"
+#include "shared/widened_cutoff.hpp"
 
 namespace tesk {
 
@@ -51,12 +52,10 @@ void remove_distant_pairs(const pair_data& pd, pair_fit_workspace& ws, invmap_t&
     }
   }
 
-  double c = pd.d8;
-  // Widen in steps of 1.0 as long as fewer than 3 pairs lie within c. (A
-  // distance that is not a number is never within any cut-off; the loop then
-  // stops at the last finite distance instead of running on for ever.)
-  if (std::isfinite(s3))
-    while (!(s3 <= c)) c += 1.0;
+  // Widen d8 in steps of 1.0 as long as fewer than 3 pairs lie within it. (A
+  // distance that is not a number is never within any cut-off; without three
+  // finite distances the cut-off stays d8.)
+  const double c = widened_cutoff(pd.d8, 1.0, s3, false);
 
   for (int j = 1; j <= len2; ++j) ws.kept[j] = (invmap[j] > 0 && ws.dist[j] <= c) ? invmap[j] : -1;
   for (int j = 1; j <= len2; ++j) invmap[j] = ws.kept[j];

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shared/widened_cutoff.hpp"
+
 namespace tesk {
 
 void init_ali(int* ia, int* ib, int l1, int l2) {
@@ -77,8 +79,8 @@ void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0,
         }
       }
     }
-    // Without three finite distances no widening can succeed; stop rather than loop.
-    while (!(c3 < dsel) && std::isfinite(c3) && dsel + 0.5 != dsel) dsel = dsel + 0.5;
+    // Without three finite distances no widening can succeed: dsel stays d.
+    dsel = widened_cutoff(dsel, 0.5, c3, true);
   }
   for (int k = 1; k <= n; ++k)
     if (dist[k] < dsel) selection[++nsel] = k;
