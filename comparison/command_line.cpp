@@ -1,5 +1,6 @@
 #include "comparison/command_line.hpp"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,11 @@ void read_list_value(const std::string& file, run_list& list) {
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A distance scale the scores can be divided by: the scores take 1/d^2, and a
+// d whose square is 0 (or subnormal, which the run's floating-point mode
+// counts as 0) would turn 0/0 into a score that is not a number.
+bool usable_distance_scale(double d) { return d > 0.0 && d * d >= std::numeric_limits<double>::min(); }
+
 }  // namespace
 
 void parse_command_line(int argc, const char* const* argv, option_rec& opt, positional_args& pos, run_list& templ,
@@ -85,11 +91,11 @@ void parse_command_line(int argc, const char* const* argv, option_rec& opt, posi
     } else if (fnam == "-dmin") {
       opt.dmin_given = 1;
       opt.dmin = read_real_value(value(), fnam);
-      if (opt.dmin <= 0.0) help_and_end(exit_usage);  // a d0 of 0 would divide the scores by zero
+      if (!usable_distance_scale(opt.dmin)) help_and_end(exit_usage);  // it may become d0
     } else if (fnam == "-d0") {
       opt.d0_given = 1;
       opt.d0_value = read_real_value(value(), fnam);
-      if (opt.d0_value <= 0.0) help_and_end(exit_usage);
+      if (!usable_distance_scale(opt.d0_value)) help_and_end(exit_usage);
     } else if (fnam == "-a") {
       opt.norm = 1;
     } else if (fnam == "-b") {

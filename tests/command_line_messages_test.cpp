@@ -83,6 +83,11 @@ TEST(CommandLineMessages, MessageHelpTextAndStatus) {
       {"-d0 0", {"-d0", "0", "a", "b"}, help_text(), 2},
       {"-d0 -1.5", {"-d0", "-1.5", "a", "b"}, help_text(), 2},
       {"-dmin 0", {"-dmin", "0.0", "a", "b"}, help_text(), 2},
+      // A distance scale whose square is 0 in double precision (1/d^2 would be
+      // infinite, and 0/0 a score that is not a number), or subnormal.
+      {"-d0 1e-200", {"-d0", "1e-200", "a", "b"}, help_text(), 2},
+      {"-d0 1e-160", {"-d0", "1e-160", "a", "b"}, help_text(), 2},
+      {"-dmin 1e-300", {"-dmin", "1e-300", "a", "b"}, help_text(), 2},
       // Too few structures without list files.
       {"one name", {"a"}, "Error: a template and a query structure are required\n" + help_text(), 2},
       {"options only", {"-sod", "-pt", "P1"}, "Error: a template and a query structure are required\n" + help_text(), 2},
