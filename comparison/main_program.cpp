@@ -45,21 +45,27 @@ void load_structures(const option_rec& opt, run_list& templ, run_list& query, st
 
 }  // namespace
 
-int main_program(int argc, char** argv) {
-  set_flush_to_zero();
-  install_signal_handlers();
-
-  option_rec opt;
+void prepare_run(int argc, const char* const* argv, option_rec& opt, run_list& templ, run_list& query,
+                 std::vector<structure_rec>& table) {
   positional_args pos;
-  run_list templ, query;
   parse_command_line(argc, argv, opt, pos, templ, query);
 
   print_banner();
   form_run_lists(opt, pos, templ, query);
 
   print_loading_line();
-  std::vector<structure_rec> table(1);  // records 1..nstruct
+  table.assign(1, structure_rec{});  // records 1..nstruct
   load_structures(opt, templ, query, table);
+}
+
+int main_program(int argc, char** argv) {
+  set_flush_to_zero();
+  install_signal_handlers();
+
+  option_rec opt;
+  run_list templ, query;
+  std::vector<structure_rec> table;
+  prepare_run(argc, argv, opt, templ, query, table);
 
   print_run_summary(opt, templ.count, query.count);
   run_pair_loop(table, templ, query, opt);

@@ -40,12 +40,16 @@ void fail_io(io_failure f, std::string_view detail, const input_place& where) {
   msg += '\n';
   std::fputs(msg.c_str(), stderr);
   std::fflush(stderr);
-  std::exit(static_cast<int>(f));
+  end_run(static_cast<int>(f));
 }
 
 void end_run(int status) {
   std::fflush(stdout);
+#ifdef TESK_FUZZING
+  throw run_ended{status};
+#else
   std::exit(status);
+#endif
 }
 
 namespace {

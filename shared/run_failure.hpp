@@ -41,4 +41,14 @@ struct input_place {
 // Makes an interrupt or a termination request end the run with status 1.
 void install_signal_handlers();
 
+#ifdef TESK_FUZZING
+// In the fuzzing build a run that ends itself must not end the fuzzer's
+// process: fail_io and end_run throw this instead of exiting, after writing
+// the same diagnostic, and the fuzz target catches it. The normal build never
+// throws it.
+struct run_ended {
+  int status;
+};
+#endif
+
 }  // namespace tesk

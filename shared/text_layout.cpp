@@ -413,6 +413,8 @@ void close_line_file(line_file& lf) {
   lf.f = nullptr;
 }
 
+line_file::~line_file() { close_line_file(*this); }
+
 namespace {
 
 std::string columns_of(std::string_view text, int first_col, int width) {

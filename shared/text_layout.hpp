@@ -73,6 +73,11 @@ struct line_file {
   std::string name;   // as given, for diagnostics
   long line_no = 0;   // lines read so far
   int width = 0;      // characters kept of each line
+
+  line_file() = default;
+  line_file(const line_file&) = delete;
+  line_file& operator=(const line_file&) = delete;
+  ~line_file();  // closes a file still open
 };
 void open_line_file(line_file& lf, std::string_view name, int width);
 // Reads the next line into `line`: its first `width` characters, blank padded
