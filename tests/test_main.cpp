@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/float_mode.hpp"
+#include "shared/sanitizer_defaults.hpp"
 
 // The tests run in the floating-point mode of the program itself.
 int main(int argc, char** argv) {
