@@ -1,5 +1,6 @@
 #include "comparison/main_program.hpp"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,19 @@ int main_program(int argc, char** argv) {
   set_flush_to_zero();
   install_signal_handlers();
 
-  option_rec opt;
-  run_list templ, query;
-  std::vector<structure_rec> table;
-  prepare_run(argc, argv, opt, templ, query, table);
+  try {
+    option_rec opt;
+    run_list templ, query;
+    std::vector<structure_rec> table;
+    prepare_run(argc, argv, opt, templ, query, table);
 
-  print_run_summary(opt, templ.count, query.count);
-  run_pair_loop(table, templ, query, opt);
+    print_run_summary(opt, templ.count, query.count);
+    run_pair_loop(table, templ, query, opt);
+  } catch (const std::bad_alloc&) {
+    // The storage of a comparison is sized to its two structures; a machine
+    // that cannot give it ends the run with the diagnostic of memory exhausted.
+    fail_io(io_failure::out_of_memory, "no memory left for the comparison's storage");
+  }
   end_run(0);
 }
 
