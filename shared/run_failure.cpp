@@ -1,8 +1,10 @@
 #include "shared/run_failure.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -44,7 +46,19 @@ void fail_io(io_failure f, std::string_view detail, const input_place& where) {
 }
 
 void end_run(int status) {
-  std::fflush(stdout);
+  // A report that could not be written in full (a full disk, a closed
+  // output) must not pass for a finished run.
+  errno = 0;
+  const bool flush_failed = std::fflush(stdout) != 0;
+  const int err = errno;
+  if (flush_failed || std::ferror(stdout)) {
+    std::string msg = "tesk: error during write: standard output";
+    if (err != 0) msg += std::string(": ") + std::strerror(err);
+    msg += '\n';
+    std::fputs(msg.c_str(), stderr);
+    std::fflush(stderr);
+    if (status == 0) status = exit_failure;
+  }
 #ifdef TESK_FUZZING
   throw run_ended{status};
 #else

@@ -35,7 +35,9 @@ struct input_place {
 // to standard error, flushes standard output and exits with the failure's status.
 [[noreturn]] void fail_io(io_failure f, std::string_view detail, const input_place& where = {});
 
-// Flushes standard output and exits with the given status.
+// Flushes standard output and exits with the given status. When standard
+// output could not be written in full, it says so on standard error, and a
+// status 0 becomes exit_failure.
 [[noreturn]] void end_run(int status);
 
 // Makes an interrupt or a termination request end the run with status 1.
