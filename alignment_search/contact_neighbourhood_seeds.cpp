@@ -24,6 +24,7 @@ void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& o
   order_free_seed_workspace& ws = sw.order_free;
   order_free_seeds_size(ws, len1, len2);
   pos_matrix<double>& score1 = ws.neighbourhood_score1;
+  score1.shape(len1, len2);
 
   double best_cost = 1.0e6;
   int nseed = 0;

@@ -6,6 +6,7 @@
 #include "alignment_search/order_free_seeds.hpp"
 #include "alignment_search/remove_distant_pairs.hpp"
 #include "alignment_search/search_workspace.hpp"
+#include "alignment_search/work_storage.hpp"
 #include "pair_kernel/ssort.hpp"
 #include "pair_kernel/u3b.hpp"
 
@@ -47,6 +48,9 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
   order_free_seed_workspace& ws = sw.order_free;
   order_free_seeds_size(ws, len1, len2);
   pos_matrix<double>& score1 = ws.profile_score1;
+  score1.shape(len1, len2);
+  grow(ws.inv, one_based(profile_seed_slots));
+  for (invmap_t& a : ws.inv) grow(a, one_based(len2));
   pos_matrix<double>& score = sw.state.score;
   score.shape(len1, len2);
 

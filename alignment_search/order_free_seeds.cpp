@@ -15,16 +15,12 @@
 namespace tesk {
 
 void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
-  ws.neighbourhood_score1.shape(len1, len2);
-  ws.profile_score1.shape(len1, len2);
   grow(ws.neighbourhood_g, one_based(neighbourhood_seed_slots));
   grow(ws.neighbourhood_index, one_based(neighbourhood_seed_slots));
   grow(ws.top1, one_based(neighbourhood_seed_slots));
   grow(ws.top2, one_based(neighbourhood_seed_slots));
   grow(ws.profile_g, one_based(profile_seed_slots));
   grow(ws.profile_index, one_based(profile_seed_slots));
-  grow(ws.inv, one_based(profile_seed_slots));
-  for (invmap_t& a : ws.inv) grow(a, one_based(len2));
   grow(ws.seed, one_based(len2));
   grow(ws.corner, one_based(profile_partners));
   grow(ws.fit1, one_based(profile_partners));

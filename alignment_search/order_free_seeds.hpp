@@ -23,6 +23,8 @@ inline constexpr int tried_neighbourhood_seeds = 100;  // best recorded seeds th
 inline constexpr int profile_partners = 7;             // nearest contact partners in a profile
 
 // Storage of both generators. Tables are indexed from 1 (element 0 unused).
+// order_free_seeds_size() sizes the lists; each generator shapes its own
+// combined matrix (and get_initial7 its seed table) when it runs.
 struct order_free_seed_workspace {
   pos_matrix<double> neighbourhood_score1;  // combined matrix of the neighbourhood seeds, len1 x len2
   pos_matrix<double> profile_score1;        // combined matrix of the profile seeds, len1 x len2

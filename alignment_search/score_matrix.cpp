@@ -22,7 +22,6 @@ void score_workspace_size(score_workspace& ws, int len1, int len2) {
   grow_unit_weights(ws.w, pairs);
   grow(ws.moved1, one_based(len1));
   grow(ws.cb1, one_based(len1));
-  ws.close.shape(len1, len2);
 }
 
 namespace {
@@ -130,6 +129,7 @@ double get_score(const pair_data& pd, kernel_workspace& kw, score_workspace& ws,
   const double r = 1.0 / (pd.d0 * pd.d0);
   for (int i = 1; i <= len1; ++i) ws.moved1[i] = transform(u, t, pd.backbone1[i]);
   const bool contact_metric = opt.metric == 1;
+  if (contact_metric) ws.close.shape(len1, len2);
   for (int j = 1; j <= len2; ++j) {
     const vec3& y = pd.backbone2[j];
     double* col = matrix.cells.data() + matrix.column_start(j);

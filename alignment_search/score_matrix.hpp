@@ -28,7 +28,7 @@ struct score_workspace {
   std::vector<double> w;     // unit weights
   std::vector<vec3> moved1;  // every structure-1 position under the winning superposition
   std::vector<vec3> cb1;     // its C-alpha-to-C-beta vector turned by the winning rotation
-  pos_matrix<signed char> close;  // 1 when positions i and j lie within the contact cut-off, else -1
+  pos_matrix<signed char> close;  // contact metric only: 1 when positions i and j lie within the contact cut-off, else -1
 };
 
 void score_workspace_size(score_workspace& ws, int len1, int len2);
