@@ -1,17 +1,68 @@
 #include "alignment_search/dp.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <utility>
 
 #include "alignment_search/work_storage.hpp"
 
 namespace tesk {
 
+namespace {
+
+// The step recorded for a cell: reached by a match, or else whether the gap
+// move along structure 1 (from cell (i - 1, j)) was strictly better than the
+// one along structure 2 (from (i, j - 1)), which is the traceback's choice.
+constexpr unsigned char match_step = 1;
+constexpr unsigned char skip_position1 = 2;
+
+}  // namespace
+
 void dp_workspace_size(dp_workspace& ws, int len1, int len2) {
-  const std::size_t cells = one_based(len1) * one_based(len2);
-  grow(ws.val, cells);
-  grow(ws.dir, cells);
+  // Columns as long as the longer structure: the threading seeds also align
+  // with the structures exchanged.
+  grow(ws.val, 3 * one_based(std::max(len1, len2)));
+  grow(ws.dir, one_based(len1) * one_based(len2));
 }
+
+namespace {
+
+// One column's walk down the matrix: the column's values and steps, its
+// scores, and cell (i - 1, j) carried in registers (value, reached by a match).
+struct column_walk {
+  double* val;
+  unsigned char* dir;
+  const double* s;  // s[i - 1] = score of cell (i, j)
+  double left = 0.0;
+  int left_match = 0;
+};
+
+// Cell (i, j) of column c from column p = j - 1. The gap value after a cell
+// is gap_after[1] when a match reached it, else gap_after[0] = 0.0: adding
+// 0.0 where no gap value applies can only turn a -0.0 into +0.0, which no
+// comparison tells apart. The choices are selections, not branches: which
+// one wins follows no pattern a branch predictor could learn.
+inline void fill_cell(column_walk& c, const double* pval, const unsigned char* pdir, int i, const double* gap_after) {
+  const double d = pval[i - 1] + c.s[i - 1];
+  const double h = c.left + gap_after[c.left_match];
+  const double v = pval[i] + gap_after[pdir[i] & match_step];
+  const double best_gap = h >= v ? h : v;
+  const double over_v = d >= v ? d : best_gap;
+  const int match = (d >= h) & (d >= v);
+  c.left = d >= h ? over_v : best_gap;
+  c.left_match = match;
+  c.val[i] = c.left;
+  c.dir[i] = static_cast<unsigned char>(match | ((match ^ 1) & (v < h)) << 1);
+}
+
+column_walk start_column(double* val, unsigned char* dir, const pos_matrix<double>& s, int j) {
+  val[0] = 0.0;
+  dir[0] = 0;
+  return column_walk{val, dir, s.cells.data() + s.column_start(j)};
+}
+
+}  // namespace
 
 void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap, invmap_t& invmap) {
   if (len1 < 0) len1 = 0;
@@ -19,63 +70,60 @@ void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, doubl
   assert(len2 == 0 || len1 == 0 || (s.rows >= len1 && s.cols >= len2));
   dp_workspace_size(ws, len1, len2);
   grow(invmap, one_based(len2));
+  for (int j = 1; j <= len2; ++j) invmap[j] = -1;
+  if (len1 == 0) return;
 
-  const std::size_t ld = static_cast<std::size_t>(len1) + 1;  // cells of one column of val and dir
-  double* val = ws.val.data();
+  const std::size_t ld = static_cast<std::size_t>(len1) + 1;  // cells of one column
   unsigned char* dir = ws.dir.data();
+  auto dir_column = [&](int j) { return dir + static_cast<std::size_t>(j) * ld; };
+  // Values of three columns: j - 1, j and j + 1.
+  double* prev = ws.val.data();
+  double* cur = prev + ld;
+  double* next = cur + ld;
+  const double gap_after[2] = {0.0, gap};
 
   // Boundary cells: free leading gaps, none of them reached by a match.
   for (std::size_t i = 0; i < ld; ++i) {
-    val[i] = 0.0;
+    prev[i] = 0.0;
     dir[i] = 0;
   }
-  for (int j = 1; j <= len2; ++j) {
-    val[static_cast<std::size_t>(j) * ld] = 0.0;
-    dir[static_cast<std::size_t>(j) * ld] = 0;
-    invmap[j] = -1;
-  }
 
-  for (int j = 1; j <= len2; ++j) {
-    const double* sj = s.cells.data() + s.column_start(j);  // sj[i - 1] = s(i, j)
-    const double* vprev = val + static_cast<std::size_t>(j - 1) * ld;
-    const unsigned char* dprev = dir + static_cast<std::size_t>(j - 1) * ld;
-    double* vcur = val + static_cast<std::size_t>(j) * ld;
-    unsigned char* dcur = dir + static_cast<std::size_t>(j) * ld;
-    for (int i = 1; i <= len1; ++i) {
-      const double d = vprev[i - 1] + sj[i - 1];
-      double h = vcur[i - 1];
-      if (dcur[i - 1]) h += gap;
-      double v = vprev[i];
-      if (dprev[i]) v += gap;
-      if (d >= h && d >= v) {
-        vcur[i] = d;
-        dcur[i] = 1;
-      } else {
-        vcur[i] = h >= v ? h : v;
-        dcur[i] = 0;
-      }
+  // Columns two at a time, the second one row behind the first: cell
+  // (i - 1, j + 1) needs only cells of column j that are already done, so the
+  // two walks are independent and the processor overlaps them.
+  int j = 1;
+  for (; j + 1 <= len2; j += 2) {
+    const unsigned char* pdir = dir_column(j - 1);
+    column_walk a = start_column(cur, dir_column(j), s, j);
+    column_walk b = start_column(next, dir_column(j + 1), s, j + 1);
+    fill_cell(a, prev, pdir, 1, gap_after);
+    for (int i = 2; i <= len1; ++i) {
+      fill_cell(a, prev, pdir, i, gap_after);
+      fill_cell(b, cur, a.dir, i - 1, gap_after);
     }
+    fill_cell(b, cur, a.dir, len1, gap_after);
+    std::swap(prev, next);  // column j + 1 is the next pair's previous column
+  }
+  if (j == len2) {
+    column_walk a = start_column(cur, dir_column(j), s, j);
+    const unsigned char* pdir = dir_column(j - 1);
+    for (int i = 1; i <= len1; ++i) fill_cell(a, prev, pdir, i, gap_after);
   }
 
-  // Traceback from the far corner; a tie between the two gap moves leaves
-  // the structure-2 position unaligned.
+  // Traceback from the far corner along the recorded steps; a tie between
+  // the two gap moves leaves the structure-2 position unaligned.
   int i = len1;
-  int j = len2;
+  j = len2;
   while (i > 0 && j > 0) {
-    const std::size_t c = static_cast<std::size_t>(j) * ld + static_cast<std::size_t>(i);
-    if (dir[c]) {
+    const unsigned char step = dir[static_cast<std::size_t>(j) * ld + static_cast<std::size_t>(i)];
+    if (step & match_step) {
       invmap[j] = i;
       --i;
       --j;
+    } else if (step & skip_position1) {
+      --i;
     } else {
-      double h = val[c - 1];
-      if (dir[c - 1]) h += gap;
-      double v = val[c - ld];
-      if (dir[c - ld]) v += gap;
-      if (v < h)
-        --i;
-      else
-        --j;
+      --j;
     }
   }
 }
