@@ -38,10 +38,13 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
 }
 
 // The trial superposition (u, t) applied to every pair: the structure-1
-// points into kw.xt, the side-chain vectors of their positions into kw.cbeta.
-void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t) {
+// points into kw.xt and, when the score reads them (the PS-score), the
+// side-chain vectors of their positions into kw.cbeta.
+void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t,
+                 bool side_chains) {
+  for (int k = 1; k <= n; ++k) kw.xt[static_cast<std::size_t>(k)] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
+  if (!side_chains) return;
   for (int k = 1; k <= n; ++k) {
-    kw.xt[static_cast<std::size_t>(k)] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
     const auto pos = static_cast<std::size_t>(a[k]);
     kw.cbeta[pos] = rotate(u, pd.cbvec1[pos]);
   }
@@ -104,6 +107,8 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
   rmsd = 0.0;
   mat3 u;
   vec3 t;
+  const bool side_chains = opt.metric == 2;
+  start_refined_selections(kw.refined, n);
 
   for (int li = 0; li < nlengths; ++li) {
     const int len = lengths[static_cast<std::size_t>(li)];
@@ -113,7 +118,7 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
       double residual;
       u3b(kw.unit_weights.data(), kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
       if (li == 0) rmsd = n > 0 ? std::sqrt(residual / n) : 0.0;  // the fit of all pairs
-      apply_trial(pd, kw, n, a, u, t);
+      apply_trial(pd, kw, n, a, u, t, side_chains);
       double sc;
       int nsel;
       cal_tmscore(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
@@ -123,12 +128,14 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
         for (int m = 1; m <= len; ++m) k_best[m] = s + m - 1;
       }
 
-      // Refinement: refit on the pairs the trial brought close.
+      // Refinement: refit on the pairs the trial brought close, until the
+      // selection repeats or joins a refinement already made.
       for (int iter = 1; iter <= 20; ++iter) {
         const int nk = nsel;
+        if (refined_before(kw.refined, sel, nk, iter)) break;
         std::copy(sel + 1, sel + 1 + nk, k_ali + 1);
         fit_pairs(kw, k_ali, nk, u, t);
-        apply_trial(pd, kw, n, a, u, t);
+        apply_trial(pd, kw, n, a, u, t, side_chains);
         cal_tmscore(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
         if (sc > best) {
           best = sc;

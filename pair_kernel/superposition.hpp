@@ -4,6 +4,7 @@
 // workspace's members belong to this module.)
 #include <vector>
 
+#include "pair_kernel/refined_selections.hpp"
 #include "shared/geometry.hpp"
 #include "shared/option_rec.hpp"
 #include "shared/pair_data.hpp"
@@ -29,6 +30,7 @@ struct kernel_workspace {
   std::vector<double> dist;          // pair distances under the trial
   std::vector<int> is_alia, is_alib; // pair marks by structure-1 / structure-2 position
   std::vector<unsigned char> in_list_b;  // by structure-2 position: in the contact list at hand (0 between uses)
+  refined_selections refined;            // selections the current tmsearch call has refined from
 };
 
 // Sizes the workspace for a comparison of len1 and len2 positions: lists of

@@ -42,17 +42,21 @@ void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0,
                  int* selection, int& nsel, const option_rec& opt, const int* res_a, const int* res_b) {
   int* const marks_a = kw.is_alia.data();
   int* const marks_b = kw.is_alib.data();
-  init_ali(marks_a, marks_b, pd.len1, pd.len2);
+  const bool contact_metric = opt.metric == 1;  // the only score that reads the marks
+  if (contact_metric) init_ali(marks_a, marks_b, pd.len1, pd.len2);
   nsel = 0;
   score = 0.0;
   if (n <= 0) return;
 
   double* const dist = kw.dist.data();
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= n; ++k)
     dist[k] = std::sqrt(dist2(kw.xt[static_cast<std::size_t>(k)], kw.xb[static_cast<std::size_t>(k)]));
-    if (!cutoff || dist[k] <= pd.contcf) {
-      marks_a[res_a[k]] = k;
-      marks_b[res_b[k]] = k;
+  if (contact_metric) {
+    for (int k = 1; k <= n; ++k) {
+      if (!cutoff || dist[k] <= pd.contcf) {
+        marks_a[res_a[k]] = k;
+        marks_b[res_b[k]] = k;
+      }
     }
   }
 
