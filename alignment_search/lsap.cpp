@@ -36,6 +36,7 @@ void lsap_workspace_size(lsap_workspace& ws, int n) {
   grow(ws.row, m);
   grow(ws.v, m);
   grow(ws.dplus, m);
+  grow(ws.reach, m);
 }
 
 double lsapr(lsap_workspace& ws, int n) {
@@ -107,27 +108,30 @@ double lsapr(lsap_workspace& ws, int n) {
     }
   }
 
-  // Shortest augmenting path for every column still free.
+  // Shortest augmenting path for every column still free. Each pass over
+  // the rows also picks the next candidate: the first unlabelled row whose
+  // tentative distance lies more than tol below the smallest one before it.
+  // The columns reached are listed (in reach[]) for the dual update.
+  int* reach = ws.reach.data();
   for (int j0 = 1; j0 <= n; ++j0) {
     if (row[j0] != 0) continue;
     const double* cj0 = c.cells.data() + c.column_start(j0);
+    double d = infinite;
+    int cand = 0;
     for (int i = 1; i <= n; ++i) {
       pred[i] = j0;
       labelled[i] = 0;
       dminus[i] = (cj0[i - 1] - v[j0]) - u[i];
+      if (d > dminus[i] + tol) {
+        cand = i;
+        d = dminus[i];
+      }
     }
-    for (int k = 1; k <= n; ++k) dplus[k] = infinite;
     dplus[j0] = 0.0;
+    reach[1] = j0;
+    int nreach = 1;
 
     for (;;) {
-      double d = infinite;
-      int cand = 0;
-      for (int i = 1; i <= n; ++i) {
-        if (!labelled[i] && d > dminus[i] + tol) {
-          cand = i;
-          d = dminus[i];
-        }
-      }
       if (cand == 0) lsapr_fatal();
 
       if (col[cand] == 0) {
@@ -141,8 +145,10 @@ double lsapr(lsap_workspace& ws, int n) {
           if (j == j0) break;
           i = i_prev;
         }
-        for (int k = 1; k <= n; ++k)
-          if (dplus[k] != infinite) v[k] = (d + v[k]) - dplus[k];
+        for (int r = 1; r <= nreach; ++r) {
+          const int k = reach[r];
+          v[k] = (d + v[k]) - dplus[k];
+        }
         for (int k = 1; k <= n; ++k)
           if (d > dminus[k] + tol) u[k] = (u[k] - d) + dminus[k];
         break;
@@ -152,14 +158,21 @@ double lsapr(lsap_workspace& ws, int n) {
       labelled[cand] = 1;
       const int j = col[cand];
       dplus[j] = d;
+      reach[++nreach] = j;
       const double* cj = c.cells.data() + c.column_start(j);  // cj[i - 1] = C(i, j)
       const double base = d - v[j];
+      d = infinite;
+      cand = 0;
       for (int k = 1; k <= n; ++k) {
         if (labelled[k]) continue;
         const double t = (base + cj[k - 1]) - u[k];
         if (dminus[k] > t + tol) {
           dminus[k] = t;
           pred[k] = j;
+        }
+        if (d > dminus[k] + tol) {
+          cand = k;
+          d = dminus[k];
         }
       }
     }

@@ -19,7 +19,8 @@ struct lsap_workspace {
   std::vector<unsigned char> labelled;
   std::vector<int> row;               // per column: assigned row, 0 free
   std::vector<double> v;              // per column: dual
-  std::vector<double> dplus;          // per column: distance reached at (1e9 unreached)
+  std::vector<double> dplus;          // per column: distance reached at, for the columns in reach
+  std::vector<int> reach;             // columns reached by the current augmenting path search
 };
 
 // Sizes the workspace for square problems of n rows and columns.
