@@ -39,21 +39,24 @@ struct column_walk {
 };
 
 // Cell (i, j) of column c from column p = j - 1. The gap value after a cell
-// is gap_after[1] when a match reached it, else gap_after[0] = 0.0: adding
-// 0.0 where no gap value applies can only turn a -0.0 into +0.0, which no
-// comparison tells apart. The choices are selections, not branches: which
-// one wins follows no pattern a branch predictor could learn.
+// is gap_after[1] when a match reached it, else gap_after[0] = 0.0. Adding
+// 0.0 where no gap value applies (and, with a gap value of 0, not adding it
+// at all) can only turn a -0.0 into +0.0 or back, which no comparison tells
+// apart. The choices are selections, not branches: which one wins follows
+// no pattern a branch predictor could learn. The step's bit 1 is only read
+// where bit 0 is clear.
+template <bool with_gap>
 inline void fill_cell(column_walk& c, const double* pval, const unsigned char* pdir, int i, const double* gap_after) {
   const double d = pval[i - 1] + c.s[i - 1];
-  const double h = c.left + gap_after[c.left_match];
-  const double v = pval[i] + gap_after[pdir[i] & match_step];
+  const double h = with_gap ? c.left + gap_after[c.left_match] : c.left;
+  const double v = with_gap ? pval[i] + gap_after[pdir[i] & match_step] : pval[i];
   const double best_gap = h >= v ? h : v;
   const double over_v = d >= v ? d : best_gap;
   const int match = (d >= h) & (d >= v);
   c.left = d >= h ? over_v : best_gap;
   c.left_match = match;
   c.val[i] = c.left;
-  c.dir[i] = static_cast<unsigned char>(match | ((match ^ 1) & (v < h)) << 1);
+  c.dir[i] = static_cast<unsigned char>(match | (v < h) << 1);
 }
 
 column_walk start_column(double* val, unsigned char* dir, const pos_matrix<double>& s, int j) {
@@ -62,17 +65,12 @@ column_walk start_column(double* val, unsigned char* dir, const pos_matrix<doubl
   return column_walk{val, dir, s.cells.data() + s.column_start(j)};
 }
 
-}  // namespace
-
-void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap, invmap_t& invmap) {
-  if (len1 < 0) len1 = 0;
-  if (len2 < 0) len2 = 0;
-  assert(len2 == 0 || len1 == 0 || (s.rows >= len1 && s.cols >= len2));
-  dp_workspace_size(ws, len1, len2);
-  grow(invmap, one_based(len2));
-  for (int j = 1; j <= len2; ++j) invmap[j] = -1;
-  if (len1 == 0) return;
-
+// The forward pass over columns 1..len2: values and steps of every cell.
+// Columns go two at a time, the second one row behind the first: cell
+// (i - 1, j + 1) needs only cells of column j that are already done, so the
+// two walks are independent and the processor overlaps them.
+template <bool with_gap>
+void fill_steps(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap) {
   const std::size_t ld = static_cast<std::size_t>(len1) + 1;  // cells of one column
   unsigned char* dir = ws.dir.data();
   auto dir_column = [&](int j) { return dir + static_cast<std::size_t>(j) * ld; };
@@ -88,32 +86,48 @@ void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, doubl
     dir[i] = 0;
   }
 
-  // Columns two at a time, the second one row behind the first: cell
-  // (i - 1, j + 1) needs only cells of column j that are already done, so the
-  // two walks are independent and the processor overlaps them.
   int j = 1;
   for (; j + 1 <= len2; j += 2) {
     const unsigned char* pdir = dir_column(j - 1);
     column_walk a = start_column(cur, dir_column(j), s, j);
     column_walk b = start_column(next, dir_column(j + 1), s, j + 1);
-    fill_cell(a, prev, pdir, 1, gap_after);
+    fill_cell<with_gap>(a, prev, pdir, 1, gap_after);
     for (int i = 2; i <= len1; ++i) {
-      fill_cell(a, prev, pdir, i, gap_after);
-      fill_cell(b, cur, a.dir, i - 1, gap_after);
+      fill_cell<with_gap>(a, prev, pdir, i, gap_after);
+      fill_cell<with_gap>(b, cur, a.dir, i - 1, gap_after);
     }
-    fill_cell(b, cur, a.dir, len1, gap_after);
+    fill_cell<with_gap>(b, cur, a.dir, len1, gap_after);
     std::swap(prev, next);  // column j + 1 is the next pair's previous column
   }
   if (j == len2) {
     column_walk a = start_column(cur, dir_column(j), s, j);
     const unsigned char* pdir = dir_column(j - 1);
-    for (int i = 1; i <= len1; ++i) fill_cell(a, prev, pdir, i, gap_after);
+    for (int i = 1; i <= len1; ++i) fill_cell<with_gap>(a, prev, pdir, i, gap_after);
   }
+}
 
+}  // namespace
+
+void dp(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap, invmap_t& invmap) {
+  if (len1 < 0) len1 = 0;
+  if (len2 < 0) len2 = 0;
+  assert(len2 == 0 || len1 == 0 || (s.rows >= len1 && s.cols >= len2));
+  dp_workspace_size(ws, len1, len2);
+  grow(invmap, one_based(len2));
+  for (int j = 1; j <= len2; ++j) invmap[j] = -1;
+  if (len1 == 0) return;
+
+  if (gap == 0.0)
+    fill_steps<false>(ws, s, len1, len2, gap);
+  else
+    fill_steps<true>(ws, s, len1, len2, gap);
+
+  const std::size_t ld = static_cast<std::size_t>(len1) + 1;
+  const unsigned char* dir = ws.dir.data();
   // Traceback from the far corner along the recorded steps; a tie between
   // the two gap moves leaves the structure-2 position unaligned.
   int i = len1;
-  j = len2;
+  int j = len2;
   while (i > 0 && j > 0) {
     const unsigned char step = dir[static_cast<std::size_t>(j) * ld + static_cast<std::size_t>(i)];
     if (step & match_step) {

@@ -12,7 +12,7 @@ namespace tesk {
 // traceback follows the recorded steps, so no earlier column's values are kept.
 struct dp_workspace {
   std::vector<double> val;         // best value of aligning 1..i with 1..j, columns j - 1, j and j + 1
-  std::vector<unsigned char> dir;  // bit 0: reached by a match step; bit 1: else the traceback moves to (i - 1, j)
+  std::vector<unsigned char> dir;  // bit 0: reached by a match step; bit 1 (read when bit 0 is clear): the traceback moves to (i - 1, j)
 };
 
 void dp_workspace_size(dp_workspace& ws, int len1, int len2);
