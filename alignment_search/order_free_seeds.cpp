@@ -26,7 +26,7 @@ void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
   grow(ws.fit1, one_based(profile_partners));
   grow(ws.fit2, one_based(profile_partners));
   grow_unit_weights(ws.w, one_based(profile_partners));
-  grow(ws.moved1, one_based(len1));
+  grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
 }
 
@@ -44,17 +44,17 @@ void try_seed_superposition(const pair_data& pd, search_workspace& sw, const opt
   score.shape(len1, len2);
 
   const bool ps = opt.metric == 2;
-  for (int i = 1; i <= len1; ++i) {
-    ws.moved1[i] = transform(u, t, pd.backbone1[i]);
-    if (ps) ws.cb1[i] = rotate(u, pd.cbvec1[i]);
-  }
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = pd.backbone2[j];
-    double* col = score.cells.data() + score.column_start(j);
-    for (int i = 1; i <= len1; ++i) {
-      const double w = ps ? ps_pair_weight(pd, i, j, ws.cb1[i]) : 1.0;
-      col[i - 1] = w / (1.0 + dist2(ws.moved1[i], y) * gld_scale);
+  move_points(u, t, pd.backbone1, len1, ws.moved1);
+  if (ps) {
+    for (int i = 1; i <= len1; ++i) ws.cb1[i] = rotate(u, pd.cbvec1[i]);
+    for (int j = 1; j <= len2; ++j) {
+      double* col = score.cells.data() + score.column_start(j);
+      for (int i = 1; i <= len1; ++i) col[i - 1] = ps_pair_weight(pd, i, j, ws.cb1[i]);
+      divide_by_distance_term(ws.moved1, len1, pd.backbone2[j], gld_scale, col);
     }
+  } else {
+    for (int j = 1; j <= len2; ++j)
+      fill_distance_column(ws.moved1, len1, pd.backbone2[j], gld_scale, score.cells.data() + score.column_start(j));
   }
 
   double cost = 0.0;

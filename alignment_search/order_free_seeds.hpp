@@ -6,6 +6,7 @@
 // distances under the first output (the second output).
 #include <vector>
 
+#include "alignment_search/distance_columns.hpp"
 #include "shared/geometry.hpp"
 #include "shared/option_rec.hpp"
 #include "shared/pair_data.hpp"
@@ -43,7 +44,7 @@ struct order_free_seed_workspace {
   invmap_t corner;        // the profile match: row of each column 1..7
   std::vector<vec3> fit1, fit2;  // fit of a seed alignment's pairs (at most 7)
   std::vector<double> w;         // unit weights
-  std::vector<vec3> moved1;      // structure-1 positions under a tried seed's fit
+  moved_points moved1;           // structure-1 positions under a tried seed's fit
   std::vector<vec3> cb1;         // their side-chain directions turned by its rotation
 
   int seeds = 0;  // seeds recorded by the latest call (table entries)

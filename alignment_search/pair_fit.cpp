@@ -11,7 +11,7 @@ void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2) {
   grow(ws.r1, pairs);
   grow(ws.r2, pairs);
   grow_unit_weights(ws.w, pairs);
-  grow(ws.moved1, one_based(len1));
+  grow_moved_points(ws.moved1, len1);
   grow(ws.dist, one_based(len2));
   grow(ws.kept, one_based(len2));
 }

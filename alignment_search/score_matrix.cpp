@@ -20,7 +20,7 @@ void score_workspace_size(score_workspace& ws, int len1, int len2) {
   }
   grow(ws.inverse, one_based(len1));
   grow_unit_weights(ws.w, pairs);
-  grow(ws.moved1, one_based(len1));
+  grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
 }
 
@@ -127,17 +127,23 @@ double get_score(const pair_data& pd, kernel_workspace& kw, score_workspace& ws,
   u3b(ws.w.data(), win->start.data(), win->moved.data(), win->n, residual, u, t);
 
   const double r = 1.0 / (pd.d0 * pd.d0);
-  for (int i = 1; i <= len1; ++i) ws.moved1[i] = transform(u, t, pd.backbone1[i]);
   const bool contact_metric = opt.metric == 1;
-  if (contact_metric) ws.close.shape(len1, len2);
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = pd.backbone2[j];
-    double* col = matrix.cells.data() + matrix.column_start(j);
-    for (int i = 1; i <= len1; ++i) {
-      const double d2 = dist2(ws.moved1[i], y);
-      col[i - 1] = 1.0 / (1.0 + d2 * r);
-      if (contact_metric) ws.close(i, j) = d2 <= pd.contcf_sq ? 1 : -1;
+  move_points(u, t, pd.backbone1, len1, ws.moved1);
+  if (contact_metric) {
+    // The close-pair flags need each squared distance as well.
+    ws.close.shape(len1, len2);
+    for (int j = 1; j <= len2; ++j) {
+      const vec3& y = pd.backbone2[j];
+      double* col = matrix.cells.data() + matrix.column_start(j);
+      for (int i = 1; i <= len1; ++i) {
+        const double d2 = moved_dist2(ws.moved1, i, y);
+        col[i - 1] = 1.0 / (1.0 + d2 * r);
+        ws.close(i, j) = d2 <= pd.contcf_sq ? 1 : -1;
+      }
     }
+  } else {
+    for (int j = 1; j <= len2; ++j)
+      fill_distance_column(ws.moved1, len1, pd.backbone2[j], r, matrix.cells.data() + matrix.column_start(j));
   }
 
   if (opt.metric == 1) {
