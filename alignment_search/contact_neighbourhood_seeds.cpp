@@ -72,7 +72,7 @@ void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& o
     double residual = 0.0;
     mat3 u;
     vec3 t;
-    u3b(ws.w.data(), ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
+    u3b_unit(ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
     try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
   }
 

@@ -25,7 +25,7 @@ void get_score1(const pair_data& pd, pair_fit_workspace& ws, const invmap_t& inv
   vec3 t{0.0, 0.0, 0.0};
   if (n > 0) {
     double residual = 0.0;
-    u3b(ws.w.data(), ws.r1.data(), ws.r2.data(), n, residual, u, t);
+    u3b_unit(ws.r1.data(), ws.r2.data(), n, residual, u, t);
   }
 
   const double scale = d0_matrix(pd);

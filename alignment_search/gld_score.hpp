@@ -12,7 +12,6 @@ namespace tesk {
 struct gld_workspace {
   std::vector<int> imap1, imap2;  // positions of pair k in structure 1 and structure 2
   std::vector<vec3> x, y;         // points of pair k
-  std::vector<double> w;          // unit weights
 };
 
 void gld_workspace_size(gld_workspace& ws, int len1, int len2);

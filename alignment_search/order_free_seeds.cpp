@@ -25,7 +25,6 @@ void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
   grow(ws.corner, one_based(profile_partners));
   grow(ws.fit1, one_based(profile_partners));
   grow(ws.fit2, one_based(profile_partners));
-  grow_unit_weights(ws.w, one_based(profile_partners));
   grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
 }

@@ -43,7 +43,6 @@ struct order_free_seed_workspace {
   invmap_t seed;          // the seed alignment being scored, len2 + 1
   invmap_t corner;        // the profile match: row of each column 1..7
   std::vector<vec3> fit1, fit2;  // fit of a seed alignment's pairs (at most 7)
-  std::vector<double> w;         // unit weights
   moved_points moved1;           // structure-1 positions under a tried seed's fit
   std::vector<vec3> cb1;         // their side-chain directions turned by its rotation
 

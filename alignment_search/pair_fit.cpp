@@ -10,7 +10,6 @@ void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2) {
   const std::size_t pairs = one_based(std::max(len1, len2));
   grow(ws.r1, pairs);
   grow(ws.r2, pairs);
-  grow_unit_weights(ws.w, pairs);
   grow_moved_points(ws.moved1, len1);
   grow(ws.dist, one_based(len2));
   grow(ws.kept, one_based(len2));

@@ -11,7 +11,6 @@ namespace tesk {
 
 struct pair_fit_workspace {
   std::vector<vec3> r1, r2;       // fit input: structure-1 and structure-2 points, pair order
-  std::vector<double> w;          // unit weights
   moved_points moved1;            // superposed structure-1 point of each position
   std::vector<double> dist;       // distance of each aligned structure-2 position from its partner
   invmap_t kept;                  // pruned alignment

@@ -26,7 +26,7 @@ void remove_distant_pairs(const pair_data& pd, pair_fit_workspace& ws, invmap_t&
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.r1.data(), ws.r2.data(), n, residual, u, t);
+  u3b_unit(ws.r1.data(), ws.r2.data(), n, residual, u, t);
 
   // Distances under the fit, and the third smallest of them: the cut-off
   // keeps at least 3 pairs exactly when it reaches that distance.

@@ -19,7 +19,6 @@ void score_workspace_size(score_workspace& ws, int len1, int len2) {
     grow(l->target, pairs);
   }
   grow(ws.inverse, one_based(len1));
-  grow_unit_weights(ws.w, pairs);
   grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
 }
@@ -124,7 +123,7 @@ double get_score(const pair_data& pd, kernel_workspace& kw, score_workspace& ws,
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), win->start.data(), win->moved.data(), win->n, residual, u, t);
+  u3b_unit(win->start.data(), win->moved.data(), win->n, residual, u, t);
 
   const double r = 1.0 / (pd.d0 * pd.d0);
   const bool contact_metric = opt.metric == 1;

@@ -26,7 +26,6 @@ struct score_workspace {
   scored_pair_list by_pos2;  // pairs listed by structure-2 position
   scored_pair_list by_pos1;  // pairs listed by structure-1 position
   invmap_t inverse;          // structure-1 position -> structure-2 position, -1 unaligned
-  std::vector<double> w;     // unit weights
   moved_points moved1;       // every structure-1 position under the winning superposition
   std::vector<vec3> cb1;     // its C-alpha-to-C-beta vector turned by the winning rotation
   pos_matrix<signed char> close;  // contact metric only: 1 when positions i and j lie within the contact cut-off, else -1

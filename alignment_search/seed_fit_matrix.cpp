@@ -12,7 +12,7 @@ void fill_seed_fit_matrix(seq_seed_workspace& ws, int n, int len1, int len2, con
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.x1.data(), ws.x2.data(), n, residual, u, t);
+  u3b_unit(ws.x1.data(), ws.x2.data(), n, residual, u, t);
 
   // The superposed point of each row once, then the matrix column by column.
   move_points(u, t, coords1, len1, ws.moved1);

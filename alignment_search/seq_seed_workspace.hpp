@@ -14,7 +14,6 @@ namespace tesk {
 struct seq_seed_workspace {
   invmap_t trial;            // the candidate alignment: a shift or fragment, then its DP alignment
   std::vector<vec3> x1, x2;  // fit input: first- and second-structure points of the candidate's pairs
-  std::vector<double> w;     // unit weights
   moved_points moved1;       // first-structure points under the candidate's fit
 };
 

@@ -23,7 +23,6 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
     kw.xb.resize(pairs);
     kw.fit1.resize(pairs);
     kw.fit2.resize(pairs);
-    kw.unit_weights.resize(pairs, 1.0);
     kw.k_ali.resize(pairs);
     kw.k_ali0.resize(pairs);
     kw.i_ali.resize(pairs);
@@ -58,7 +57,7 @@ void fit_pairs(kernel_workspace& kw, const int* k_list, int count, mat3& u, vec3
     kw.fit2[static_cast<std::size_t>(m)] = kw.xb[k];
   }
   double residual;
-  u3b(kw.unit_weights.data(), kw.fit1.data(), kw.fit2.data(), count, residual, u, t);
+  u3b_unit(kw.fit1.data(), kw.fit2.data(), count, residual, u, t);
 }
 
 }  // namespace
@@ -72,7 +71,6 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
   kw.xb.resize(np);
   kw.fit1.resize(np);
   kw.fit2.resize(np);
-  kw.unit_weights.assign(np, 1.0);
   kw.k_ali.resize(np);
   kw.k_ali0.resize(np);
   kw.i_ali.resize(np);
@@ -116,7 +114,7 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
     for (int s = 1; s != 0; s = next_seed_start(s, last, step)) {
       // Seed: the fragment s .. s + len - 1, fitted straight from the input lists.
       double residual;
-      u3b(kw.unit_weights.data(), kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
+      u3b_unit(kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
       if (li == 0) rmsd = n > 0 ? std::sqrt(residual / n) : 0.0;  // the fit of all pairs
       apply_trial(pd, kw, n, a, u, t, side_chains);
       double sc;
