@@ -28,6 +28,10 @@ double get_gld(const pair_data& pd, gld_workspace& ws, const option_rec& opt, co
     ws.x[k] = pd.backbone1[static_cast<std::size_t>(i)];
     ws.y[k] = pd.backbone2[static_cast<std::size_t>(j)];
   }
+  return gld_of_listed_pairs(pd, ws, opt, n);
+}
+
+double gld_of_listed_pairs(const pair_data& pd, gld_workspace& ws, const option_rec& opt, int n) {
   if (n == 0) return 0.0;
 
   double residual = 0.0;

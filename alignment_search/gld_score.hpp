@@ -26,4 +26,8 @@ inline constexpr double gld_scale = 0.08163265306122448;
 // alignment is not changed; no pair gives 0.
 double get_gld(const pair_data& pd, gld_workspace& ws, const option_rec& opt, const invmap_t& invmap);
 
+// GLD of pairs already listed in ws: imap1, imap2, x and y at 1..n, by
+// increasing structure-2 position (the order get_gld lists them in).
+double gld_of_listed_pairs(const pair_data& pd, gld_workspace& ws, const option_rec& opt, int n);
+
 }  // namespace tesk

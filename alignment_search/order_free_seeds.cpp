@@ -14,14 +14,14 @@
 
 namespace tesk {
 
-void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
+void order_free_seeds_size(order_free_seed_workspace& ws, int len1) {
   grow(ws.neighbourhood_g, one_based(neighbourhood_seed_slots));
   grow(ws.neighbourhood_index, one_based(neighbourhood_seed_slots));
   grow(ws.top1, one_based(neighbourhood_seed_slots));
   grow(ws.top2, one_based(neighbourhood_seed_slots));
   grow(ws.profile_g, one_based(profile_seed_slots));
   grow(ws.profile_index, one_based(profile_seed_slots));
-  grow(ws.seed, one_based(len2));
+  grow(ws.kept, one_based(profile_seed_slots));
   grow(ws.corner, one_based(profile_partners));
   grow(ws.fit1, one_based(profile_partners));
   grow(ws.fit2, one_based(profile_partners));

@@ -11,8 +11,9 @@ void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2) {
   grow(ws.r1, pairs);
   grow(ws.r2, pairs);
   grow_moved_points(ws.moved1, len1);
-  grow(ws.dist, one_based(len2));
-  grow(ws.kept, one_based(len2));
+  grow(ws.pos1, pairs);
+  grow(ws.pos2, pairs);
+  grow(ws.dist, pairs);
 }
 
 }  // namespace tesk

@@ -14,7 +14,7 @@ void size_search_workspace(search_workspace& sw, int len1, int len2) {
   gl_workspace_size(sw.gl, std::max(len1, len2));
   gld_workspace_size(sw.gld, len1, len2);
   seq_seed_workspace_size(sw.seq_seeds, len1, len2);
-  order_free_seeds_size(sw.order_free, len1, len2);
+  order_free_seeds_size(sw.order_free, len1);
   super_align_workspace_size(sw.driver, len1, len2);
 }
 

@@ -192,7 +192,33 @@ TEST(OrderFreeSeeds, ProfileSeedMatchesTheSevenNearestPartners) {
     EXPECT_NEAR(ws.profile_g[1], r.g, 1e-12);
     invmap_t expected(n + 1, -1);
     for (int s = 1; s <= r.pairs; ++s) expected[pd.contlst2(s, 5)] = pd.contlst1(s, 5);
-    EXPECT_EQ(positions(ws.inv[1]), positions(expected));
+    invmap_t kept(n + 1, -1);
+    const seed_pairs& slot = ws.kept[1];
+    for (int k = 1; k <= slot.n; ++k) {
+      if (k > 1) {
+        EXPECT_LT(slot.pos2[k - 1], slot.pos2[k]) << "listed by structure-2 position";
+      }
+      kept[slot.pos2[k]] = slot.pos1[k];
+    }
+    EXPECT_EQ(positions(kept), positions(expected));
+  }
+}
+
+// A seed alignment lists its pairs by structure-2 position, whatever order
+// the partners come in (nearest first).
+TEST(OrderFreeSeeds, SeedPairsStayInStructure2Order) {
+  const std::vector<std::vector<int>> orders = {
+      {5, 3, 9, 1, 7}, {1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1}, {4}, {}, {10, 2, 8, 4, 6, 1, 9}};
+  for (const std::vector<int>& order : orders) {
+    seed_pairs s;
+    for (const int b : order) add_seed_pair(s, 100 + b, b);
+    ASSERT_EQ(s.n, static_cast<int>(order.size()));
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 1; k <= s.n; ++k) {
+      EXPECT_EQ(s.pos2[k], sorted[static_cast<std::size_t>(k - 1)]);
+      EXPECT_EQ(s.pos1[k], 100 + s.pos2[k]) << "each pair stays whole";
+    }
   }
 }
 
