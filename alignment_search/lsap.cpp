@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <limits>
 
 #include "alignment_search/work_storage.hpp"
 #include "shared/run_failure.hpp"
@@ -181,6 +182,28 @@ double lsapr(lsap_workspace& ws, int n) {
   double total = 0.0;
   for (int j = 1; j <= n; ++j) total += c(row[j], j);
   return total;
+}
+
+double assignment_cost_floor(const pos_matrix<double>& score, int m, int n, int n_square) {
+  assert(n_square >= m && n_square >= n && m >= 0 && n >= 0);
+  bool numbers = true;
+  double floor = 0.0;
+  for (int j = 1; j <= n_square; ++j) {
+    double smallest = padding_cost;  // a padding row or column
+    if (j <= n) {
+      const double* sj = score.cells.data() + score.column_start(j);
+      double real = m > 0 ? padding_cost - sj[0] : padding_cost;
+      for (int i = 1; i < m; ++i) {
+        const double c = padding_cost - sj[i];
+        numbers = numbers && c == c;
+        real = c < real ? c : real;
+      }
+      numbers = numbers && real == real;
+      if (m == n_square || real < smallest) smallest = real;
+    }
+    floor += smallest;
+  }
+  return numbers ? floor : std::numeric_limits<double>::quiet_NaN();
 }
 
 void solvlsap(lsap_workspace& ws, const pos_matrix<double>& score, invmap_t& alignment, int m, int n, int n_square,

@@ -36,6 +36,14 @@ void lsap_workspace_size(lsap_workspace& ws, int n);
 void solvlsap(lsap_workspace& ws, const pos_matrix<double>& score, invmap_t& alignment, int m, int n, int n_square,
               double& cost);
 
+// A floor under the cost solvlsap returns for the same problem: the sum, in
+// column order, of the smallest cost of every column of the padded square
+// matrix. The assignment's cost adds one cost of every column in the same
+// order, none below its column's smallest, and a sum of floating-point
+// numbers never decreases when a term increases, so the floor is never
+// above the cost the solver computes. Not a number when a score is not one.
+double assignment_cost_floor(const pos_matrix<double>& score, int m, int n, int n_square);
+
 // The solver proper on ws.cost (n x n): fills ws.row(1..n) and returns the
 // total cost of the assignment.
 double lsapr(lsap_workspace& ws, int n);

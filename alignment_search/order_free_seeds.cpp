@@ -56,8 +56,13 @@ void try_seed_superposition(const pair_data& pd, search_workspace& sw, const opt
       fill_distance_column(ws.moved1, len1, pd.backbone2[j], gld_scale, score.cells.data() + score.column_start(j));
   }
 
+  // A seed whose assignment cannot cost less than the best one's changes
+  // nothing: no need to find that assignment.
+  const int n_square = std::max(len1, len2);
+  if (assignment_cost_floor(score, len1, len2, n_square) >= best_cost) return;
+
   double cost = 0.0;
-  solvlsap(sw.lsap, score, first, len1, len2, std::max(len1, len2), cost);
+  solvlsap(sw.lsap, score, first, len1, len2, n_square, cost);
   remove_distant_pairs(pd, sw.fit, first);
   if (cost < best_cost) {
     best_cost = cost;

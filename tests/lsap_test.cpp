@@ -257,6 +257,53 @@ TEST(Solvlsap, SameAssignmentAsSeparatePasses) {
   }
 }
 
+// The floor is never above the cost the solver computes (in floating point,
+// not just in exact arithmetic), and equals it when every column's cheapest
+// row is its own; a score that is not a number gives no floor.
+TEST(Solvlsap, CostFloorNeverAboveTheCost) {
+  std::mt19937 rng(77);
+  std::uniform_int_distribution<int> size(1, 30);
+  std::uniform_real_distribution<double> real(0.0, 1.0);
+  std::uniform_int_distribution<int> level(0, 4);
+  lsap_workspace ws;
+  for (int trial = 0; trial < 500; ++trial) {
+    const int m = size(rng);
+    const int n = trial % 3 == 0 ? m : size(rng);
+    const int n_square = std::max(m, n);
+    pos_matrix<double> s;
+    s.shape(m, n);
+    for (int j = 1; j <= n; ++j)
+      for (int i = 1; i <= m; ++i) s(i, j) = trial % 2 == 0 ? 0.25 * level(rng) : real(rng) / (1.0 + 9.0 * real(rng));
+    invmap_t alignment(n + 1, 0);
+    double cost = 0.0;
+    solvlsap(ws, s, alignment, m, n, n_square, cost);
+    EXPECT_LE(assignment_cost_floor(s, m, n, n_square), cost) << "trial " << trial << ", " << m << " x " << n;
+  }
+
+  // A dominant diagonal: the floor is the cost itself.
+  pos_matrix<double> d;
+  d.shape(5, 5);
+  for (int j = 1; j <= 5; ++j)
+    for (int i = 1; i <= 5; ++i) d(i, j) = i == j ? 1.0 - 0.05 * i : 0.02 * (i + j);
+  invmap_t alignment(6, 0);
+  double cost = 0.0;
+  solvlsap(ws, d, alignment, 5, 5, 5, cost);
+  EXPECT_EQ(assignment_cost_floor(d, 5, 5, 5), cost);
+  auto c = [&d](int i, int j) { return 2.0 - d(i, j); };
+  EXPECT_EQ(assignment_cost_floor(d, 5, 3, 5), (((0.0 + c(1, 1)) + c(2, 2)) + c(3, 3)) + 2.0 + 2.0)
+      << "padding columns cost 2";
+  EXPECT_EQ(assignment_cost_floor(d, 2, 3, 3), ((0.0 + c(1, 1)) + c(2, 2)) + c(2, 3)) << "rows 3 to 5 are padding";
+  d(1, 3) = -0.5;
+  d(2, 3) = -0.25;
+  EXPECT_EQ(assignment_cost_floor(d, 2, 3, 3), ((0.0 + c(1, 1)) + c(2, 2)) + 2.0) << "a padding row is the cheapest";
+
+  d(4, 2) = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(assignment_cost_floor(d, 5, 5, 5)));
+  d(4, 2) = 0.0;
+  d(1, 1) = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(assignment_cost_floor(d, 5, 5, 5)));
+}
+
 // Scores that are not numbers leave a column that no row can reach: the
 // solver's fatal error ends the run with a failure status. (The child is
 // forked at the death test, so it writes into the file made here.)

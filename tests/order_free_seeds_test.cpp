@@ -300,6 +300,9 @@ TEST(OrderFreeSeeds, ProfileTableKeepsTheHundredBest) {
 }
 
 // A tried seed replaces the kept alignment only with a strictly lower cost.
+// Here every column's cheapest pair is its own diagonal pair, so the matrix
+// alone shows the assignment's cost: a seed that cannot beat the best is not
+// assigned at all, and the first output stays as it was.
 TEST(OrderFreeSeeds, EqualCostKeepsTheFirstTriedSeed) {
   std::mt19937 rng(17);
   const std::vector<vec3> ca = testing::random_chain(9, rng);
@@ -329,9 +332,10 @@ TEST(OrderFreeSeeds, EqualCostKeepsTheFirstTriedSeed) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     invmap_t marked(10, 7);
+    invmap_t scratch(10, 5);
     double b = r.best_before;
-    try_seed_superposition(pd, sw, opt, identity3, {0.0, 0.0, 0.0}, first, marked, b);
-    EXPECT_EQ(positions(first), positions(identity_alignment(9)));
+    try_seed_superposition(pd, sw, opt, identity3, {0.0, 0.0, 0.0}, scratch, marked, b);
+    EXPECT_EQ(positions(scratch), r.replaced ? positions(identity_alignment(9)) : std::vector<int>(9, 5));
     EXPECT_EQ(positions(marked), r.replaced ? positions(identity_alignment(9)) : std::vector<int>(9, 7));
     EXPECT_EQ(b, r.replaced ? cost : r.best_before);
   }
