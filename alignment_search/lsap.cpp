@@ -1,6 +1,7 @@
 #include "alignment_search/lsap.hpp"
 
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -184,26 +185,45 @@ double lsapr(lsap_workspace& ws, int n) {
   return total;
 }
 
-double assignment_cost_floor(const pos_matrix<double>& score, int m, int n, int n_square) {
+double assignment_cost_floor(lsap_workspace& ws, const pos_matrix<double>& score, int m, int n, int n_square) {
   assert(n_square >= m && n_square >= n && m >= 0 && n >= 0);
+  grow(ws.row_min, one_based(n_square));
+  double* row_min = ws.row_min.data();
+  // Padding rows and padding columns cost padding_cost throughout.
+  const double no_cost = std::numeric_limits<double>::infinity();
+  for (int i = 1; i <= n_square; ++i) row_min[i] = i > m || n < n_square ? padding_cost : no_cost;
   bool numbers = true;
-  double floor = 0.0;
+  double largest = padding_cost;  // largest cost magnitude
+  double by_columns = 0.0;
   for (int j = 1; j <= n_square; ++j) {
-    double smallest = padding_cost;  // a padding row or column
+    double smallest = padding_cost;
     if (j <= n) {
       const double* sj = score.cells.data() + score.column_start(j);
       double real = m > 0 ? padding_cost - sj[0] : padding_cost;
-      for (int i = 1; i < m; ++i) {
+      for (int i = 0; i < m; ++i) {
         const double c = padding_cost - sj[i];
         numbers = numbers && c == c;
         real = c < real ? c : real;
+        const double magnitude = std::fabs(c);
+        largest = magnitude > largest ? magnitude : largest;
+        if (c < row_min[i + 1]) row_min[i + 1] = c;
       }
-      numbers = numbers && real == real;
       if (m == n_square || real < smallest) smallest = real;
     }
-    floor += smallest;
+    by_columns += smallest;
   }
-  return numbers ? floor : std::numeric_limits<double>::quiet_NaN();
+  if (!numbers) return std::numeric_limits<double>::quiet_NaN();
+
+  double by_rows = 0.0;
+  double magnitudes = 0.0;
+  for (int i = 1; i <= n_square; ++i) {
+    by_rows += row_min[i];
+    magnitudes += std::fabs(row_min[i]);
+  }
+  const double eps = std::numeric_limits<double>::epsilon() / 2.0;
+  const double size = n_square;
+  by_rows = by_rows - 4.0 * size * eps * (magnitudes + size * largest);
+  return by_rows > by_columns ? by_rows : by_columns;
 }
 
 void solvlsap(lsap_workspace& ws, const pos_matrix<double>& score, invmap_t& alignment, int m, int n, int n_square,

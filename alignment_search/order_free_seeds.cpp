@@ -59,7 +59,7 @@ void try_seed_superposition(const pair_data& pd, search_workspace& sw, const opt
   // A seed whose assignment cannot cost less than the best one's changes
   // nothing: no need to find that assignment.
   const int n_square = std::max(len1, len2);
-  if (assignment_cost_floor(score, len1, len2, n_square) >= best_cost) return;
+  if (assignment_cost_floor(sw.lsap, score, len1, len2, n_square) >= best_cost) return;
 
   double cost = 0.0;
   solvlsap(sw.lsap, score, first, len1, len2, n_square, cost);

@@ -259,7 +259,8 @@ TEST(Solvlsap, SameAssignmentAsSeparatePasses) {
 
 // The floor is never above the cost the solver computes (in floating point,
 // not just in exact arithmetic), and equals it when every column's cheapest
-// row is its own; a score that is not a number gives no floor.
+// row is its own; rows can give the higher floor; a score that is not a
+// number gives no floor.
 TEST(Solvlsap, CostFloorNeverAboveTheCost) {
   std::mt19937 rng(77);
   std::uniform_int_distribution<int> size(1, 30);
@@ -277,7 +278,7 @@ TEST(Solvlsap, CostFloorNeverAboveTheCost) {
     invmap_t alignment(n + 1, 0);
     double cost = 0.0;
     solvlsap(ws, s, alignment, m, n, n_square, cost);
-    EXPECT_LE(assignment_cost_floor(s, m, n, n_square), cost) << "trial " << trial << ", " << m << " x " << n;
+    EXPECT_LE(assignment_cost_floor(ws, s, m, n, n_square), cost) << "trial " << trial << ", " << m << " x " << n;
   }
 
   // A dominant diagonal: the floor is the cost itself.
@@ -288,20 +289,27 @@ TEST(Solvlsap, CostFloorNeverAboveTheCost) {
   invmap_t alignment(6, 0);
   double cost = 0.0;
   solvlsap(ws, d, alignment, 5, 5, 5, cost);
-  EXPECT_EQ(assignment_cost_floor(d, 5, 5, 5), cost);
+  EXPECT_EQ(assignment_cost_floor(ws, d, 5, 5, 5), cost);
   auto c = [&d](int i, int j) { return 2.0 - d(i, j); };
-  EXPECT_EQ(assignment_cost_floor(d, 5, 3, 5), (((0.0 + c(1, 1)) + c(2, 2)) + c(3, 3)) + 2.0 + 2.0)
+  EXPECT_EQ(assignment_cost_floor(ws, d, 5, 3, 5), (((0.0 + c(1, 1)) + c(2, 2)) + c(3, 3)) + 2.0 + 2.0)
       << "padding columns cost 2";
-  EXPECT_EQ(assignment_cost_floor(d, 2, 3, 3), ((0.0 + c(1, 1)) + c(2, 2)) + c(2, 3)) << "rows 3 to 5 are padding";
+  // Two real rows, three columns: column 3 is cheapest in a real row, but
+  // the padding row must take a column at 2.0, which the rows see.
+  const double by_columns = ((0.0 + c(1, 1)) + c(2, 2)) + c(2, 3);
+  const double floor = assignment_cost_floor(ws, d, 2, 3, 3);
+  solvlsap(ws, d, alignment, 2, 3, 3, cost);
+  EXPECT_GT(floor, by_columns);
+  EXPECT_LE(floor, cost);
+  EXPECT_NEAR(floor, cost, 1e-12);
   d(1, 3) = -0.5;
   d(2, 3) = -0.25;
-  EXPECT_EQ(assignment_cost_floor(d, 2, 3, 3), ((0.0 + c(1, 1)) + c(2, 2)) + 2.0) << "a padding row is the cheapest";
+  EXPECT_EQ(assignment_cost_floor(ws, d, 2, 3, 3), ((0.0 + c(1, 1)) + c(2, 2)) + 2.0) << "a padding row is the cheapest";
 
   d(4, 2) = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(assignment_cost_floor(d, 5, 5, 5)));
+  EXPECT_TRUE(std::isnan(assignment_cost_floor(ws, d, 5, 5, 5)));
   d(4, 2) = 0.0;
   d(1, 1) = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(assignment_cost_floor(d, 5, 5, 5)));
+  EXPECT_TRUE(std::isnan(assignment_cost_floor(ws, d, 5, 5, 5)));
 }
 
 // Scores that are not numbers leave a column that no row can reach: the
