@@ -23,10 +23,10 @@ constexpr double inverse_partners = 0.14285714285714285;      // 1 / 7
 void profile_match_matrix(const pair_data& pd, int i, int j, int p, int q, pos_matrix<double>& score) {
   for (int s = 1; s <= q; ++s) {
     const int b = pd.contlst2(s, j);
-    const double db = pd.contdis2(b, j);
+    const double db = pd.contdis2(s, j);
     for (int r = 1; r <= p; ++r) {
       const int a = pd.contlst1(r, i);
-      const double x = (pd.contdis1(a, i) - db) * inverse_profile_scale;
+      const double x = (pd.contdis1(r, i) - db) * inverse_profile_scale;
       score(r, s) = 0.5 / (1.0 + x * x) + blosum_term(pd, pd.restype1[a], pd.restype2[b]);
     }
   }

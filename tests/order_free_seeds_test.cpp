@@ -232,10 +232,10 @@ TEST(OrderFreeSeeds, ProfileMatchMatrix) {
   pd.contlst1(2, 1) = 3;
   pd.contlst2(1, 1) = 2;
   pd.contlst2(2, 1) = 3;
-  pd.contdis1(2, 1) = 5.0;
-  pd.contdis1(3, 1) = 8.5;
+  pd.contdis1(1, 1) = 5.0;
+  pd.contdis1(2, 1) = 8.5;
+  pd.contdis2(1, 1) = 5.0;
   pd.contdis2(2, 1) = 5.0;
-  pd.contdis2(3, 1) = 5.0;
   pd.restype1[2] = 19;  // TRP
   pd.restype2[2] = 19;
   pd.restype1[3] = -1;  // unknown
