@@ -20,9 +20,9 @@ constexpr unsigned char skip_position1 = 2;
 }  // namespace
 
 void dp_workspace_size(dp_workspace& ws, int len1, int len2) {
-  // Columns as long as the longer structure: the threading seeds also align
-  // with the structures exchanged.
-  grow(ws.val, 3 * one_based(std::max(len1, len2)));
+  // Five columns as long as the longer structure: the threading seeds also
+  // align with the structures exchanged.
+  grow(ws.val, 5 * one_based(std::max(len1, len2)));
   grow(ws.dir, one_based(len1) * one_based(len2));
 }
 
@@ -66,43 +66,54 @@ column_walk start_column(double* val, unsigned char* dir, const pos_matrix<doubl
 }
 
 // The forward pass over columns 1..len2: values and steps of every cell.
-// Columns go two at a time, the second one row behind the first: cell
-// (i - 1, j + 1) needs only cells of column j that are already done, so the
-// two walks are independent and the processor overlaps them.
+// Columns go four at a time, each one row behind the one before: cell
+// (i - k, j + k) needs only cells of column j + k - 1 that are already done,
+// so the four walks are independent and the processor overlaps them.
 template <bool with_gap>
 void fill_steps(dp_workspace& ws, const pos_matrix<double>& s, int len1, int len2, double gap) {
+  constexpr int group = 4;
   const std::size_t ld = static_cast<std::size_t>(len1) + 1;  // cells of one column
   unsigned char* dir = ws.dir.data();
   auto dir_column = [&](int j) { return dir + static_cast<std::size_t>(j) * ld; };
-  // Values of three columns: j - 1, j and j + 1.
-  double* prev = ws.val.data();
-  double* cur = prev + ld;
-  double* next = cur + ld;
+  // Values of group + 1 columns: vals[0] the column before the group, vals[k] its k-th column.
+  double* vals[group + 1];
+  for (int k = 0; k <= group; ++k) vals[k] = ws.val.data() + static_cast<std::size_t>(k) * ld;
   const double gap_after[2] = {0.0, gap};
 
   // Boundary cells: free leading gaps, none of them reached by a match.
   for (std::size_t i = 0; i < ld; ++i) {
-    prev[i] = 0.0;
+    vals[0][i] = 0.0;
     dir[i] = 0;
   }
 
   int j = 1;
-  for (; j + 1 <= len2; j += 2) {
-    const unsigned char* pdir = dir_column(j - 1);
-    column_walk a = start_column(cur, dir_column(j), s, j);
-    column_walk b = start_column(next, dir_column(j + 1), s, j + 1);
-    fill_cell<with_gap>(a, prev, pdir, 1, gap_after);
-    for (int i = 2; i <= len1; ++i) {
-      fill_cell<with_gap>(a, prev, pdir, i, gap_after);
-      fill_cell<with_gap>(b, cur, a.dir, i - 1, gap_after);
+  for (; j + group - 1 <= len2; j += group) {
+    column_walk w[group];
+    for (int k = 0; k < group; ++k) w[k] = start_column(vals[k + 1], dir_column(j + k), s, j + k);
+    const unsigned char* pdir0 = dir_column(j - 1);
+    // Walk k fills row i - k of column j + k.
+    auto step = [&](int i, int k) {
+      fill_cell<with_gap>(w[k], vals[k], k == 0 ? pdir0 : w[k - 1].dir, i - k, gap_after);
+    };
+    int i = 1;
+    for (; i < group && i <= len1; ++i)  // the later walks start one by one
+      for (int k = 0; k < i; ++k) step(i, k);
+    for (; i <= len1; ++i) {
+      step(i, 0);
+      step(i, 1);
+      step(i, 2);
+      step(i, 3);
     }
-    fill_cell<with_gap>(b, cur, a.dir, len1, gap_after);
-    std::swap(prev, next);  // column j + 1 is the next pair's previous column
+    for (; i < len1 + group; ++i)  // the earlier walks have ended
+      for (int k = i - len1; k < group; ++k)
+        if (i - k >= 1) step(i, k);
+    std::swap(vals[0], vals[group]);  // the group's last column comes before the next group
   }
-  if (j == len2) {
-    column_walk a = start_column(cur, dir_column(j), s, j);
+  for (; j <= len2; ++j) {
+    column_walk a = start_column(vals[1], dir_column(j), s, j);
     const unsigned char* pdir = dir_column(j - 1);
-    for (int i = 1; i <= len1; ++i) fill_cell<with_gap>(a, prev, pdir, i, gap_after);
+    for (int i = 1; i <= len1; ++i) fill_cell<with_gap>(a, vals[0], pdir, i, gap_after);
+    std::swap(vals[0], vals[1]);
   }
 }
 

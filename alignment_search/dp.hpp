@@ -6,12 +6,12 @@
 
 namespace tesk {
 
-// Work storage of the dynamic programming: the values of three columns
+// Work storage of the dynamic programming: the values of five columns
 // (len1 + 1 cells each) and the step of every cell, (len1 + 1) x (len2 + 1),
 // column by column with the structure-1 index (0..len1) fastest. The
 // traceback follows the recorded steps, so no earlier column's values are kept.
 struct dp_workspace {
-  std::vector<double> val;         // best value of aligning 1..i with 1..j, columns j - 1, j and j + 1
+  std::vector<double> val;         // best value of aligning 1..i with 1..j, columns j - 1 .. j + 3
   std::vector<unsigned char> dir;  // bit 0: reached by a match step; bit 1 (read when bit 0 is clear): the traceback moves to (i - 1, j)
 };
 
