@@ -27,6 +27,8 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
     kw.k_ali0.resize(pairs);
     kw.i_ali.resize(pairs);
     kw.dist.resize(pairs);
+    kw.term.resize(pairs);
+    for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(pairs);
   }
   const auto n1 = static_cast<std::size_t>(len1) + 1;
   const auto n2 = static_cast<std::size_t>(len2) + 1;
@@ -36,12 +38,31 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
   if (kw.in_list_b.size() < n2) kw.in_list_b.resize(n2, 0);
 }
 
-// The trial superposition (u, t) applied to every pair: the structure-1
-// points into kw.xt and, when the score reads them (the PS-score), the
-// side-chain vectors of their positions into kw.cbeta.
+// Distance of pair k under the trial superposition (u, t): the arithmetic of
+// sqrt(dist2(transform(u, t, xa[k]), xb[k])) on the coordinate lists.
+inline double trial_distance(const kernel_workspace& kw, const mat3& u, const vec3& t, std::size_t k) {
+  const double x = kw.ax[k], y = kw.ay[k], z = kw.az[k];
+  const double dx = (t[0] + u[0][0] * x + u[0][1] * y + u[0][2] * z) - kw.bx[k];
+  const double dy = (t[1] + u[1][0] * x + u[1][1] * y + u[1][2] * z) - kw.by[k];
+  const double dz = (t[2] + u[2][0] * x + u[2][1] * y + u[2][2] * z) - kw.bz[k];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The trial superposition (u, t) applied to every pair: the pair distances
+// into kw.dist, two pairs per step (the compiler makes one vector operation
+// of the two), and, when the score reads them (the PS-score), the side-chain
+// vectors of their structure-1 positions into kw.cbeta.
 void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t,
                  bool side_chains) {
-  for (int k = 1; k <= n; ++k) kw.xt[static_cast<std::size_t>(k)] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
+  double* const dist = kw.dist.data();
+  std::size_t k = 1;
+  for (; k + 1 <= static_cast<std::size_t>(n); k += 2) {
+    const double d0 = trial_distance(kw, u, t, k);
+    const double d1 = trial_distance(kw, u, t, k + 1);
+    dist[k] = d0;
+    dist[k + 1] = d1;
+  }
+  if (k == static_cast<std::size_t>(n)) dist[k] = trial_distance(kw, u, t, k);
   if (!side_chains) return;
   for (int k = 1; k <= n; ++k) {
     const auto pos = static_cast<std::size_t>(a[k]);
@@ -75,6 +96,8 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
   kw.k_ali0.resize(np);
   kw.i_ali.resize(np);
   kw.dist.resize(np);
+  kw.term.resize(np);
+  for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(np);
   kw.is_alia.resize(static_cast<std::size_t>(len1) + 1);
   kw.is_alib.resize(static_cast<std::size_t>(len2) + 1);
   kw.in_list_b.assign(static_cast<std::size_t>(len2) + 1, 0);
@@ -85,8 +108,15 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
   if (n < 0) n = 0;
   fit_workspace(kw, pd.len1, pd.len2, n);
   for (int k = 1; k <= n; ++k) {
-    kw.xa[static_cast<std::size_t>(k)] = p[k];
-    kw.xb[static_cast<std::size_t>(k)] = q[k];
+    const auto m = static_cast<std::size_t>(k);
+    kw.xa[m] = p[k];
+    kw.xb[m] = q[k];
+    kw.ax[m] = p[k][0];
+    kw.ay[m] = p[k][1];
+    kw.az[m] = p[k][2];
+    kw.bx[m] = q[k][0];
+    kw.by[m] = q[k][1];
+    kw.bz[m] = q[k][2];
   }
 
   const double d0_score = std::max(0.5, d0);
@@ -119,7 +149,7 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
       apply_trial(pd, kw, n, a, u, t, side_chains);
       double sc;
       int nsel;
-      cal_tmscore(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+      score_pair_distances(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
       if (sc > best) {
         best = sc;
         nbest = len;
@@ -134,7 +164,7 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
         std::copy(sel + 1, sel + 1 + nk, k_ali + 1);
         fit_pairs(kw, k_ali, nk, u, t);
         apply_trial(pd, kw, n, a, u, t, side_chains);
-        cal_tmscore(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+        score_pair_distances(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
         if (sc > best) {
           best = sc;
           nbest = nk;

@@ -22,12 +22,15 @@ struct kernel_workspace {
   std::vector<vec3> cbeta;
   // Private storage of tmsearch and cal_tmscore (superposition.cpp,
   // superposition_score.cpp). Pair lists are indexed by pair 1..n.
-  std::vector<vec3> xa, xt, xb;      // structure-1 points as given, under the trial, structure-2 points
+  std::vector<vec3> xa, xt, xb;      // structure-1 points as given, under a trial (cal_tmscore), structure-2 points
   std::vector<vec3> fit1, fit2;      // fit input lists
   std::vector<int> k_ali;            // pairs of the current fit, increasing
   std::vector<int> k_ali0;           // pairs of the best fit so far
   std::vector<int> i_ali;            // selection of the latest score
   std::vector<double> dist;          // pair distances under the trial
+  std::vector<double> term;          // their distance terms
+  std::vector<double> ax, ay, az;    // the structure-1 points as given, coordinate by coordinate
+  std::vector<double> bx, by, bz;    // the structure-2 points, coordinate by coordinate
   std::vector<int> is_alia, is_alib; // pair marks by structure-1 / structure-2 position
   std::vector<unsigned char> in_list_b;  // by structure-2 position: in the contact list at hand (0 between uses)
   refined_selections refined;            // selections the current tmsearch call has refined from

@@ -25,4 +25,10 @@ void init_ali(int* ia, int* ib, int l1, int l2);
 void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0, int n, bool cutoff, double& score,
                  int* selection, int& nsel, const option_rec& opt, const int* res_a, const int* res_b);
 
+// cal_tmscore from the pair distances already in kw.dist[1..n] (what
+// cal_tmscore computes from kw.xt and kw.xb first).
+void score_pair_distances(const pair_data& pd, kernel_workspace& kw, double d, double d0, int n, bool cutoff,
+                          double& score, int* selection, int& nsel, const option_rec& opt, const int* res_a,
+                          const int* res_b);
+
 }  // namespace tesk
