@@ -73,7 +73,7 @@ bool refined_before(refined_selections& rs, const int* sel, int nsel, int round)
     grow_slots(rs);
     s = &find_slot(rs, probe, h);
   }
-  if (rs.keys.size() < used + words) rs.keys.resize(std::max(used + words, 2 * rs.keys.size()));
+  if (rs.keys.size() < used + words) rs.keys.resize(std::min(max_key_words, std::max(used + words, 2 * rs.keys.size())));
   std::copy_n(probe, words, rs.keys.data() + used);
   *s = refined_selections::slot{rs.stamp, h, used, round};
   ++rs.count;
