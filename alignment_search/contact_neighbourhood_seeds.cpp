@@ -22,26 +22,34 @@ void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& o
   const int len2 = pd.len2;
   assert(static_cast<int>(first.size()) > len2 && static_cast<int>(second.size()) > len2);
   order_free_seed_workspace& ws = sw.order_free;
-  order_free_seeds_size(ws, len1, len2);
+  order_free_seeds_size(ws, len1);
+  gld_workspace_size(sw.gld, len1, len2);
   pos_matrix<double>& score1 = ws.neighbourhood_score1;
+  score1.shape(len1, len2);
 
   double best_cost = 1.0e6;
   int nseed = 0;
   std::fill(ws.neighbourhood_g.begin() + 1, ws.neighbourhood_g.end(), -1.0);
 
-  // Seed scan. The seed alignment holds only the five neighbour pairs of the
-  // pair at hand; they are cleared again after scoring.
-  invmap_t& seed = ws.seed;
-  for (int j = 1; j <= len2; ++j) seed[j] = -1;
+  // Seed scan. The seed alignment pairs the five neighbours of the pair at
+  // hand rank by rank; GLD takes its pairs by increasing structure-2 position.
+  seed_pairs& seed = ws.seed;
   for (int i = 1; i <= len1; ++i) {
     for (int j = 1; j <= len2; ++j) {
       double& cell = score1(i, j);
       cell = blosum_term(pd, pd.restype1[i], pd.restype2[j]);
       if (std::min(pd.contnum1[i], pd.contnum2[j]) < neighbours) continue;
 
-      for (int k = 1; k <= neighbours; ++k) seed[pd.contlst2(k, j)] = pd.contlst1(k, i);
-      const double g = 0.2 * get_gld(pd, sw.gld, opt, seed);
-      for (int k = 1; k <= neighbours; ++k) seed[pd.contlst2(k, j)] = -1;
+      seed.n = 0;
+      for (int k = 1; k <= neighbours; ++k) add_seed_pair(seed, pd.contlst1(k, i), pd.contlst2(k, j));
+      for (int k = 1; k <= neighbours; ++k) {
+        const auto m = static_cast<std::size_t>(k);
+        sw.gld.imap1[m] = seed.pos1[m];
+        sw.gld.imap2[m] = seed.pos2[m];
+        sw.gld.x[m] = pd.backbone1[static_cast<std::size_t>(seed.pos1[m])];
+        sw.gld.y[m] = pd.backbone2[static_cast<std::size_t>(seed.pos2[m])];
+      }
+      const double g = 0.2 * gld_of_listed_pairs(pd, sw.gld, opt, neighbours);
 
       cell = cell + 0.5 * g;
       if (nseed < neighbourhood_seed_slots) {
@@ -71,7 +79,7 @@ void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& o
     double residual = 0.0;
     mat3 u;
     vec3 t;
-    u3b(ws.w.data(), ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
+    u3b_unit(ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
     try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
   }
 

@@ -6,6 +6,7 @@
 #include "alignment_search/order_free_seeds.hpp"
 #include "alignment_search/remove_distant_pairs.hpp"
 #include "alignment_search/search_workspace.hpp"
+#include "alignment_search/work_storage.hpp"
 #include "pair_kernel/ssort.hpp"
 #include "pair_kernel/u3b.hpp"
 
@@ -22,10 +23,10 @@ constexpr double inverse_partners = 0.14285714285714285;      // 1 / 7
 void profile_match_matrix(const pair_data& pd, int i, int j, int p, int q, pos_matrix<double>& score) {
   for (int s = 1; s <= q; ++s) {
     const int b = pd.contlst2(s, j);
-    const double db = pd.contdis2(b, j);
+    const double db = pd.contdis2(s, j);
     for (int r = 1; r <= p; ++r) {
       const int a = pd.contlst1(r, i);
-      const double x = (pd.contdis1(a, i) - db) * inverse_profile_scale;
+      const double x = (pd.contdis1(r, i) - db) * inverse_profile_scale;
       score(r, s) = 0.5 / (1.0 + x * x) + blosum_term(pd, pd.restype1[a], pd.restype2[b]);
     }
   }
@@ -45,8 +46,9 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
   const int len2 = pd.len2;
   assert(static_cast<int>(first.size()) > len2 && static_cast<int>(second.size()) > len2);
   order_free_seed_workspace& ws = sw.order_free;
-  order_free_seeds_size(ws, len1, len2);
+  order_free_seeds_size(ws, len1);
   pos_matrix<double>& score1 = ws.profile_score1;
+  score1.shape(len1, len2);
   pos_matrix<double>& score = sw.state.score;
   score.shape(len1, len2);
 
@@ -54,10 +56,9 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
   int nseed = 0;
   std::fill(ws.profile_g.begin() + 1, ws.profile_g.end(), -1.0);
 
-  // Seed scan. The seed alignment is -1 everywhere but at the partners of the
-  // pair at hand, which are cleared again after use.
-  invmap_t& seed = ws.seed;
-  for (int j = 1; j <= len2; ++j) seed[j] = -1;
+  // Seed scan. The seed alignment pairs the matched partners of the pair at
+  // hand, by increasing structure-2 position.
+  seed_pairs& seed = ws.seed;
   for (int i = 1; i <= len1; ++i) {
     const int p = std::min(pd.contnum1[i], profile_partners);
     for (int j = 1; j <= len2; ++j) {
@@ -72,9 +73,10 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
       double c = 0.0;
       solvlsap(sw.lsap, score, ws.corner, p, q, std::max(p, q), c);
 
+      seed.n = 0;
       for (int s = 1; s <= q; ++s)
-        if (ws.corner[s] > 0) seed[pd.contlst2(s, j)] = pd.contlst1(ws.corner[s], i);
-      remove_distant_pairs(pd, sw.fit, seed);
+        if (ws.corner[s] > 0) add_seed_pair(seed, pd.contlst1(ws.corner[s], i), pd.contlst2(s, j));
+      seed.n = prune_pair_list(pd, sw.fit, seed.pos1.data(), seed.pos2.data(), seed.n);
 
       const double g = 2.0 - c * inverse_partners;
       cell = cell + 0.5 * g;
@@ -83,10 +85,8 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
       if (nseed > before) ws.profile_index[slot] = slot;
       if (slot > 0) {
         ws.profile_g[slot] = g;
-        invmap_t& kept = ws.inv[static_cast<std::size_t>(slot)];
-        for (int m = 1; m <= len2; ++m) kept[m] = seed[m];
+        ws.kept[static_cast<std::size_t>(slot)] = seed;
       }
-      for (int s = 1; s <= q; ++s) seed[pd.contlst2(s, j)] = -1;
     }
   }
 
@@ -96,18 +96,17 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
   ws.tried = nseed;
 
   for (int e = 1; e <= nseed; ++e) {
-    const invmap_t& kept = ws.inv[static_cast<std::size_t>(static_cast<int>(ws.profile_index[e]))];
-    int n = 0;
-    for (int m = 1; m <= len2; ++m) {
-      if (kept[m] <= 0) continue;
-      ++n;
-      ws.fit1[n] = pd.backbone1[kept[m]];
-      ws.fit2[n] = pd.backbone2[m];
+    const seed_pairs& kept = ws.kept[static_cast<std::size_t>(static_cast<int>(ws.profile_index[e]))];
+    const int n = kept.n;
+    for (int k = 1; k <= n; ++k) {
+      const auto m = static_cast<std::size_t>(k);
+      ws.fit1[m] = pd.backbone1[static_cast<std::size_t>(kept.pos1[m])];
+      ws.fit2[m] = pd.backbone2[static_cast<std::size_t>(kept.pos2[m])];
     }
     double residual = 0.0;
     mat3 u;
     vec3 t;
-    u3b(ws.w.data(), ws.fit1.data(), ws.fit2.data(), n, residual, u, t);
+    u3b_unit(ws.fit1.data(), ws.fit2.data(), n, residual, u, t);
     try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
   }
 

@@ -25,17 +25,14 @@ void get_score1(const pair_data& pd, pair_fit_workspace& ws, const invmap_t& inv
   vec3 t{0.0, 0.0, 0.0};
   if (n > 0) {
     double residual = 0.0;
-    u3b(ws.w.data(), ws.r1.data(), ws.r2.data(), n, residual, u, t);
+    u3b_unit(ws.r1.data(), ws.r2.data(), n, residual, u, t);
   }
 
   const double scale = d0_matrix(pd);
   const double r = 1.0 / (scale * scale);
-  for (int i = 1; i <= len1; ++i) ws.moved1[i] = transform(u, t, pd.backbone1[i]);
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = pd.backbone2[j];
-    double* col = score.cells.data() + score.column_start(j);
-    for (int i = 1; i <= len1; ++i) col[i - 1] = 1.0 / (1.0 + dist2(ws.moved1[i], y) * r);
-  }
+  move_points(u, t, pd.backbone1, len1, ws.moved1);
+  for (int j = 1; j <= len2; ++j)
+    fill_distance_column(ws.moved1, len1, pd.backbone2[j], r, score.cells.data() + score.column_start(j));
 }
 
 }  // namespace tesk

@@ -6,11 +6,13 @@
 
 namespace tesk {
 
-// Work matrices of the dynamic programming, (len1 + 1) x (len2 + 1) cells
-// each, column by column with the structure-1 index (0..len1) fastest.
+// Work storage of the dynamic programming: the values of five columns
+// (len1 + 1 cells each) and the step of every cell, (len1 + 1) x (len2 + 1),
+// column by column with the structure-1 index (0..len1) fastest. The
+// traceback follows the recorded steps, so no earlier column's values are kept.
 struct dp_workspace {
-  std::vector<double> val;         // best value of aligning 1..i with 1..j
-  std::vector<unsigned char> dir;  // 1 when that value was reached by a match step
+  std::vector<double> val;         // best value of aligning 1..i with 1..j, columns j - 1 .. j + 3
+  std::vector<unsigned char> dir;  // bit 0: reached by a match step; bit 1 (read when bit 0 is clear): the traceback moves to (i - 1, j)
 };
 
 void dp_workspace_size(dp_workspace& ws, int len1, int len2);

@@ -17,7 +17,6 @@ void gl_workspace_size(gl_workspace& ws, int max_len) {
   grow(ws.y, n);
   grow(ws.r1, n);
   grow(ws.r2, n);
-  grow_unit_weights(ws.w, n);
   grow(ws.dis2, n);
   grow(ws.pass2, n);
   grow(ws.pass3, n);
@@ -77,7 +76,7 @@ double refit_pass(gl_workspace& ws, int n, int len2, double cut, double r, invma
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.r1.data(), ws.r2.data(), m, residual, u, t);
+  u3b_unit(ws.r1.data(), ws.r2.data(), m, residual, u, t);
   return score_pairs(ws, n, u, t, r);
 }
 
@@ -105,7 +104,7 @@ double get_gl(const pair_data& pd, gl_workspace& ws, double d0, int len2, invmap
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.x.data(), ws.y.data(), n, residual, u, t);
+  u3b_unit(ws.x.data(), ws.y.data(), n, residual, u, t);
   const double s1 = score_pairs(ws, n, u, t, r);
   const double s2 = refit_pass(ws, n, len2, pd.d00, r, ws.pass2);
   const double s3 = refit_pass(ws, n, len2, pd.d00 + 1.0, r, ws.pass3);

@@ -14,7 +14,6 @@ struct gl_workspace {
   std::vector<int> imap1, imap2;  // positions of pair k in the first and the second structure
   std::vector<vec3> x, y;         // points of pair k
   std::vector<vec3> r1, r2;       // fit input: the selected pairs' points
-  std::vector<double> w;          // unit weights
   std::vector<double> dis2;       // squared distance of pair k under the latest fit
   invmap_t pass2, pass3;          // the pairs selected by each re-fit
 };

@@ -14,7 +14,6 @@ void gld_workspace_size(gld_workspace& ws, int len1, int len2) {
   grow(ws.imap2, n);
   grow(ws.x, n);
   grow(ws.y, n);
-  grow_unit_weights(ws.w, n);
 }
 
 double get_gld(const pair_data& pd, gld_workspace& ws, const option_rec& opt, const invmap_t& invmap) {
@@ -29,12 +28,16 @@ double get_gld(const pair_data& pd, gld_workspace& ws, const option_rec& opt, co
     ws.x[k] = pd.backbone1[static_cast<std::size_t>(i)];
     ws.y[k] = pd.backbone2[static_cast<std::size_t>(j)];
   }
+  return gld_of_listed_pairs(pd, ws, opt, n);
+}
+
+double gld_of_listed_pairs(const pair_data& pd, gld_workspace& ws, const option_rec& opt, int n) {
   if (n == 0) return 0.0;
 
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.x.data(), ws.y.data(), n, residual, u, t);
+  u3b_unit(ws.x.data(), ws.y.data(), n, residual, u, t);
 
   double gld = 0.0;
   for (int m = 1; m <= n; ++m) {

@@ -1,5 +1,6 @@
 #include "alignment_search/iter_search.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -12,6 +13,7 @@ namespace tesk {
 
 void refine_workspace_size(refine_workspace& ws, int len1, int len2) {
   grow(ws.current, one_based(len2));
+  grow(ws.previous, one_based(len2));
   ws.matrix[0].shape(len1, len2);
   ws.matrix[1].shape(len1, len2);
 }
@@ -56,8 +58,14 @@ void iter_search(const pair_data& pd, search_workspace& sw, double& tm_best, dou
     // matrix, so the best-scoring matrix of the pass is never overwritten.
     int current = pass_best;
     for (int it = 1; it <= niter; ++it) {
+      copy_alignment(rw.current, rw.previous, len2);
       dp(sw.dp, rw.matrix[current], len1, len2, gap, rw.current);
       ++rw.rounds;
+      // From the second round on, the alignment dp started from is the one
+      // the round before scored: when dp gives it back, its score would
+      // repeat that round's score exactly, which ends the pass without
+      // changing anything else.
+      if (it >= 2 && std::equal(rw.current.begin() + 1, rw.current.begin() + 1 + len2, rw.previous.begin() + 1)) break;
       current = 1 - pass_best;
       const double s = get_score(pd, sw.kernel, sw.score, rw.current, rw.matrix[current], opt, 0, q, unused_order);
       if (s - tm_best > 1e-6) {

@@ -16,6 +16,7 @@ struct search_workspace;
 // matrix of the next pass); which is which changes as the refinement runs.
 struct refine_workspace {
   invmap_t current;
+  invmap_t previous;  // the alignment dp started from, to tell whether it changed
   pos_matrix<double> matrix[2];
   int rounds = 0;  // dp rounds of the latest call, all passes together
 };

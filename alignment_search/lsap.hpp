@@ -19,7 +19,9 @@ struct lsap_workspace {
   std::vector<unsigned char> labelled;
   std::vector<int> row;               // per column: assigned row, 0 free
   std::vector<double> v;              // per column: dual
-  std::vector<double> dplus;          // per column: distance reached at (1e9 unreached)
+  std::vector<double> dplus;          // per column: distance reached at, for the columns in reach
+  std::vector<int> reach;             // columns reached by the current augmenting path search
+  std::vector<double> row_min;        // per row: smallest cost (assignment_cost_floor)
 };
 
 // Sizes the workspace for square problems of n rows and columns.
@@ -34,6 +36,21 @@ void lsap_workspace_size(lsap_workspace& ws, int n);
 // run with the solver's fatal error.
 void solvlsap(lsap_workspace& ws, const pos_matrix<double>& score, invmap_t& alignment, int m, int n, int n_square,
               double& cost);
+
+// A floor under the cost solvlsap computes for the same problem (a score
+// matrix with no assignment cheaper than a given cost need not be solved):
+// the larger of two.
+// - By columns: the sum, in column order, of the smallest cost of every
+//   column of the padded square matrix. The assignment's cost adds one cost
+//   of every column in the same order, none below its column's smallest, and
+//   a floating-point sum never decreases when a term increases, so this is
+//   never above the computed cost.
+// - By rows: the sum of the smallest cost of every row, less a margin for
+//   the rounding of both sums (they add different terms in different
+//   orders): 4 n eps (sum of the row minima' magnitudes + n x the largest
+//   cost magnitude), eps = 2^-53, well above the rounding error bounds.
+// Not a number when a score is not one.
+double assignment_cost_floor(lsap_workspace& ws, const pos_matrix<double>& score, int m, int n, int n_square);
 
 // The solver proper on ws.cost (n x n): fills ws.row(1..n) and returns the
 // total cost of the assignment.

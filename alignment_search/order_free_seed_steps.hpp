@@ -15,7 +15,9 @@ struct search_workspace;
 // w / (1 + d^2 / 3.5^2) for every residue pair (w the PS pair weight under u
 // for the PS metric, else 1), assigns on it into `first` and prunes that. When
 // the assignment's cost is strictly below best_cost, it becomes best_cost and
-// `second` gets a copy of the pruned `first`.
+// `second` gets a copy of the pruned `first`. When the matrix shows that no
+// assignment on it can cost less than best_cost (assignment_cost_floor), no
+// assignment is made: `first`, `second` and best_cost stay as they are.
 void try_seed_superposition(const pair_data& pd, search_workspace& sw, const option_rec& opt, const mat3& u,
                             const vec3& t, invmap_t& first, invmap_t& second, double& best_cost);
 

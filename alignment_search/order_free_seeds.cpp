@@ -14,23 +14,18 @@
 
 namespace tesk {
 
-void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2) {
-  ws.neighbourhood_score1.shape(len1, len2);
-  ws.profile_score1.shape(len1, len2);
+void order_free_seeds_size(order_free_seed_workspace& ws, int len1) {
   grow(ws.neighbourhood_g, one_based(neighbourhood_seed_slots));
   grow(ws.neighbourhood_index, one_based(neighbourhood_seed_slots));
   grow(ws.top1, one_based(neighbourhood_seed_slots));
   grow(ws.top2, one_based(neighbourhood_seed_slots));
   grow(ws.profile_g, one_based(profile_seed_slots));
   grow(ws.profile_index, one_based(profile_seed_slots));
-  grow(ws.inv, one_based(profile_seed_slots));
-  for (invmap_t& a : ws.inv) grow(a, one_based(len2));
-  grow(ws.seed, one_based(len2));
+  grow(ws.kept, one_based(profile_seed_slots));
   grow(ws.corner, one_based(profile_partners));
   grow(ws.fit1, one_based(profile_partners));
   grow(ws.fit2, one_based(profile_partners));
-  grow_unit_weights(ws.w, one_based(profile_partners));
-  grow(ws.moved1, one_based(len1));
+  grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
 }
 
@@ -48,21 +43,26 @@ void try_seed_superposition(const pair_data& pd, search_workspace& sw, const opt
   score.shape(len1, len2);
 
   const bool ps = opt.metric == 2;
-  for (int i = 1; i <= len1; ++i) {
-    ws.moved1[i] = transform(u, t, pd.backbone1[i]);
-    if (ps) ws.cb1[i] = rotate(u, pd.cbvec1[i]);
-  }
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = pd.backbone2[j];
-    double* col = score.cells.data() + score.column_start(j);
-    for (int i = 1; i <= len1; ++i) {
-      const double w = ps ? ps_pair_weight(pd, i, j, ws.cb1[i]) : 1.0;
-      col[i - 1] = w / (1.0 + dist2(ws.moved1[i], y) * gld_scale);
+  move_points(u, t, pd.backbone1, len1, ws.moved1);
+  if (ps) {
+    for (int i = 1; i <= len1; ++i) ws.cb1[i] = rotate(u, pd.cbvec1[i]);
+    for (int j = 1; j <= len2; ++j) {
+      double* col = score.cells.data() + score.column_start(j);
+      for (int i = 1; i <= len1; ++i) col[i - 1] = ps_pair_weight(pd, i, j, ws.cb1[i]);
+      divide_by_distance_term(ws.moved1, len1, pd.backbone2[j], gld_scale, col);
     }
+  } else {
+    for (int j = 1; j <= len2; ++j)
+      fill_distance_column(ws.moved1, len1, pd.backbone2[j], gld_scale, score.cells.data() + score.column_start(j));
   }
 
+  // A seed whose assignment cannot cost less than the best one's changes
+  // nothing: no need to find that assignment.
+  const int n_square = std::max(len1, len2);
+  if (assignment_cost_floor(sw.lsap, score, len1, len2, n_square) >= best_cost) return;
+
   double cost = 0.0;
-  solvlsap(sw.lsap, score, first, len1, len2, std::max(len1, len2), cost);
+  solvlsap(sw.lsap, score, first, len1, len2, n_square, cost);
   remove_distant_pairs(pd, sw.fit, first);
   if (cost < best_cost) {
     best_cost = cost;

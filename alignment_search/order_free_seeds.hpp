@@ -4,8 +4,10 @@
 // assignment under the superposition of one tried seed (the first output) and
 // an assignment on a combined matrix of BLOSUM62 similarity, seed scores and
 // distances under the first output (the second output).
+#include <array>
 #include <vector>
 
+#include "alignment_search/distance_columns.hpp"
 #include "shared/geometry.hpp"
 #include "shared/option_rec.hpp"
 #include "shared/pair_data.hpp"
@@ -22,7 +24,28 @@ inline constexpr int profile_seed_slots = 100;         // best seeds kept with t
 inline constexpr int tried_neighbourhood_seeds = 100;  // best recorded seeds that are tried
 inline constexpr int profile_partners = 7;             // nearest contact partners in a profile
 
+// A seed alignment of at most profile_partners pairs, k = 1..n, listed by
+// increasing structure-2 position.
+struct seed_pairs {
+  int n = 0;
+  std::array<int, profile_partners + 1> pos1{}, pos2{};
+};
+
+// Adds the pair (a, b) to the seed alignment in its place by structure-2
+// position b, which no pair of it holds yet.
+inline void add_seed_pair(seed_pairs& s, int a, int b) {
+  int k = ++s.n;
+  for (; k > 1 && s.pos2[static_cast<std::size_t>(k - 1)] > b; --k) {
+    s.pos1[static_cast<std::size_t>(k)] = s.pos1[static_cast<std::size_t>(k - 1)];
+    s.pos2[static_cast<std::size_t>(k)] = s.pos2[static_cast<std::size_t>(k - 1)];
+  }
+  s.pos1[static_cast<std::size_t>(k)] = a;
+  s.pos2[static_cast<std::size_t>(k)] = b;
+}
+
 // Storage of both generators. Tables are indexed from 1 (element 0 unused).
+// order_free_seeds_size() sizes the lists; each generator shapes its own
+// combined matrix (and get_initial7 its seed table) when it runs.
 struct order_free_seed_workspace {
   pos_matrix<double> neighbourhood_score1;  // combined matrix of the neighbourhood seeds, len1 x len2
   pos_matrix<double> profile_score1;        // combined matrix of the profile seeds, len1 x len2
@@ -33,22 +56,21 @@ struct order_free_seed_workspace {
   std::vector<int> top1, top2;
 
   // Profile seeds: score, slot number (a real, carried through the sort) and
-  // the pruned seed alignment of every slot, inv[slot][1..len2].
+  // the pruned seed alignment of every slot.
   std::vector<double> profile_g, profile_index;
-  std::vector<invmap_t> inv;
+  std::vector<seed_pairs> kept;
 
-  invmap_t seed;          // the seed alignment being scored, len2 + 1
+  seed_pairs seed;        // the seed alignment being scored
   invmap_t corner;        // the profile match: row of each column 1..7
   std::vector<vec3> fit1, fit2;  // fit of a seed alignment's pairs (at most 7)
-  std::vector<double> w;         // unit weights
-  std::vector<vec3> moved1;      // structure-1 positions under a tried seed's fit
+  moved_points moved1;           // structure-1 positions under a tried seed's fit
   std::vector<vec3> cb1;         // their side-chain directions turned by its rotation
 
   int seeds = 0;  // seeds recorded by the latest call (table entries)
   int tried = 0;  // seeds tried by the latest call
 };
 
-void order_free_seeds_size(order_free_seed_workspace& ws, int len1, int len2);
+void order_free_seeds_size(order_free_seed_workspace& ws, int len1);
 
 // 0.05 x the BLOSUM62 value of two residue types; 0 when either is unknown.
 double blosum_term(const pair_data& pd, int type1, int type2);

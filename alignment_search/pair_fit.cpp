@@ -10,10 +10,10 @@ void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2) {
   const std::size_t pairs = one_based(std::max(len1, len2));
   grow(ws.r1, pairs);
   grow(ws.r2, pairs);
-  grow_unit_weights(ws.w, pairs);
-  grow(ws.moved1, one_based(len1));
-  grow(ws.dist, one_based(len2));
-  grow(ws.kept, one_based(len2));
+  grow_moved_points(ws.moved1, len1);
+  grow(ws.pos1, pairs);
+  grow(ws.pos2, pairs);
+  grow(ws.dist, pairs);
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 // least-squares fit: the pruning of distant pairs and the distance score matrix.
 #include <vector>
 
+#include "alignment_search/distance_columns.hpp"
 #include "shared/geometry.hpp"
 #include "shared/search_state.hpp"
 
@@ -10,10 +11,9 @@ namespace tesk {
 
 struct pair_fit_workspace {
   std::vector<vec3> r1, r2;       // fit input: structure-1 and structure-2 points, pair order
-  std::vector<double> w;          // unit weights
-  std::vector<vec3> moved1;       // superposed structure-1 point of each position
-  std::vector<double> dist;       // distance of each aligned structure-2 position from its partner
-  invmap_t kept;                  // pruned alignment
+  moved_points moved1;            // superposed structure-1 point of each position
+  std::vector<int> pos1, pos2;    // pair list of an alignment: structure-1 and structure-2 positions, pair order
+  std::vector<double> dist;       // distance of each pair under the fit, pair order
 };
 
 void pair_fit_workspace_size(pair_fit_workspace& ws, int len1, int len2);

@@ -19,10 +19,8 @@ void score_workspace_size(score_workspace& ws, int len1, int len2) {
     grow(l->target, pairs);
   }
   grow(ws.inverse, one_based(len1));
-  grow_unit_weights(ws.w, pairs);
-  grow(ws.moved1, one_based(len1));
+  grow_moved_points(ws.moved1, len1);
   grow(ws.cb1, one_based(len1));
-  ws.close.shape(len1, len2);
 }
 
 namespace {
@@ -52,38 +50,6 @@ double search_list(const pair_data& pd, kernel_workspace& kw, scored_pair_list& 
 // structure of fewer than two compared positions.
 double first_spread(const std::vector<vec3>& backbone, int len) {
   return len >= 2 ? std::fabs(backbone[1][0] - backbone[2][0]) : 0.0;
-}
-
-// Contact-overlap factor of pair (i, j) under the close-pair flags: the share
-// of i's contacts that lie close to some contact of j, and of j's contacts
-// close to some contact of i, averaged.
-double contact_factor(const pair_data& pd, const pos_matrix<signed char>& close, int i, int j) {
-  const int na = pd.contnum1[i];
-  const int nb = pd.contnum2[j];
-  if (close(i, j) != 1 || na < 1 || nb < 1) return 0.0;
-  const int* ci = &pd.contlst1(1, i);
-  const int* cj = &pd.contlst2(1, j);
-  int a = 0;
-  for (int k = 0; k < na; ++k) {
-    const int p = ci[k];
-    for (int l = 0; l < nb; ++l) {
-      if (close(p, cj[l]) == 1) {
-        ++a;
-        break;
-      }
-    }
-  }
-  int b = 0;
-  for (int l = 0; l < nb; ++l) {
-    const int q = cj[l];
-    for (int k = 0; k < na; ++k) {
-      if (close(ci[k], q) == 1) {
-        ++b;
-        break;
-      }
-    }
-  }
-  return 0.5 * (static_cast<double>(a) / na + static_cast<double>(b) / nb);
 }
 
 }  // namespace
@@ -125,25 +91,33 @@ double get_score(const pair_data& pd, kernel_workspace& kw, score_workspace& ws,
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), win->start.data(), win->moved.data(), win->n, residual, u, t);
+  u3b_unit(win->start.data(), win->moved.data(), win->n, residual, u, t);
 
   const double r = 1.0 / (pd.d0 * pd.d0);
-  for (int i = 1; i <= len1; ++i) ws.moved1[i] = transform(u, t, pd.backbone1[i]);
   const bool contact_metric = opt.metric == 1;
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = pd.backbone2[j];
-    double* col = matrix.cells.data() + matrix.column_start(j);
-    for (int i = 1; i <= len1; ++i) {
-      const double d2 = dist2(ws.moved1[i], y);
-      col[i - 1] = 1.0 / (1.0 + d2 * r);
-      if (contact_metric) ws.close(i, j) = d2 <= pd.contcf_sq ? 1 : -1;
+  move_points(u, t, pd.backbone1, len1, ws.moved1);
+  if (contact_metric) {
+    // The close pairs need each squared distance as well.
+    start_contact_overlap(ws.overlap, len1, len2);
+    for (int j = 1; j <= len2; ++j) {
+      const vec3& y = pd.backbone2[j];
+      double* col = matrix.cells.data() + matrix.column_start(j);
+      for (int i = 1; i <= len1; ++i) {
+        const double d2 = moved_dist2(ws.moved1, i, y);
+        col[i - 1] = 1.0 / (1.0 + d2 * r);
+        if (d2 <= pd.contcf_sq) mark_close(ws.overlap, i, j);
+      }
     }
+    finish_contact_overlap(ws.overlap, pd);
+  } else {
+    for (int j = 1; j <= len2; ++j)
+      fill_distance_column(ws.moved1, len1, pd.backbone2[j], r, matrix.cells.data() + matrix.column_start(j));
   }
 
   if (opt.metric == 1) {
     for (int j = 1; j <= len2; ++j) {
       double* col = matrix.cells.data() + matrix.column_start(j);
-      for (int i = 1; i <= len1; ++i) col[i - 1] = (contact_factor(pd, ws.close, i, j) + 0.01) * col[i - 1];
+      for (int i = 1; i <= len1; ++i) col[i - 1] = (contact_overlap_factor(ws.overlap, pd, i, j) + 0.01) * col[i - 1];
     }
   } else if (opt.metric == 2) {
     for (int i = 1; i <= len1; ++i) ws.cb1[i] = rotate(u, pd.cbvec1[i]);

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "alignment_search/contact_overlap_factors.hpp"
+#include "alignment_search/distance_columns.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "shared/geometry.hpp"
 #include "shared/option_rec.hpp"
@@ -25,10 +27,9 @@ struct score_workspace {
   scored_pair_list by_pos2;  // pairs listed by structure-2 position
   scored_pair_list by_pos1;  // pairs listed by structure-1 position
   invmap_t inverse;          // structure-1 position -> structure-2 position, -1 unaligned
-  std::vector<double> w;     // unit weights
-  std::vector<vec3> moved1;  // every structure-1 position under the winning superposition
+  moved_points moved1;       // every structure-1 position under the winning superposition
   std::vector<vec3> cb1;     // its C-alpha-to-C-beta vector turned by the winning rotation
-  pos_matrix<signed char> close;  // 1 when positions i and j lie within the contact cut-off, else -1
+  contact_overlap_sets overlap;   // contact metric only: close pairs and contact sets
 };
 
 void score_workspace_size(score_workspace& ws, int len1, int len2);

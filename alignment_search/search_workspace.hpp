@@ -1,9 +1,13 @@
 #pragma once
 // Every work matrix and list of the alignment search, owned by the
 // comparison and reused by all its searches. size_search_workspace() shapes
-// everything for a comparison of len1 x len2 positions; storage only grows,
-// so a later, smaller comparison allocates nothing, and no routine of the
-// search allocates once the workspace is sized.
+// what every search uses for a comparison of len1 x len2 positions; storage
+// only grows, so a later, smaller comparison allocates nothing, and no
+// routine of the search allocates once the workspace is sized. The storage
+// only an order-free search uses (the assignment solver's square matrix, the
+// two combined matrices and the profile seed table of the order-free seeds)
+// is shaped by the routine that uses it, on its first call for a comparison
+// size: a sequence-order search never holds it.
 //
 // Each routine group keeps its storage in a sub-struct of its own, declared
 // next to the routines; add a member here (and a line to the sizing) for a
@@ -28,7 +32,7 @@ struct search_workspace {
   kernel_workspace kernel;   // the superposition search
   dp_workspace dp;           // dynamic programming
   refine_workspace refine;   // iterated DP refinement
-  lsap_workspace lsap;       // assignment solver, max(len1, len2) square
+  lsap_workspace lsap;       // assignment solver, sized by each call
   score_workspace score;     // alignment score and its score matrix
   pair_fit_workspace fit;    // pruning of distant pairs, distance score matrix
   gl_workspace gl;           // GL score

@@ -12,15 +12,12 @@ void fill_seed_fit_matrix(seq_seed_workspace& ws, int n, int len1, int len2, con
   double residual = 0.0;
   mat3 u;
   vec3 t;
-  u3b(ws.w.data(), ws.x1.data(), ws.x2.data(), n, residual, u, t);
+  u3b_unit(ws.x1.data(), ws.x2.data(), n, residual, u, t);
 
   // The superposed point of each row once, then the matrix column by column.
-  for (int i = 1; i <= len1; ++i) ws.moved1[i] = transform(u, t, coords1[i]);
-  for (int j = 1; j <= len2; ++j) {
-    const vec3& y = coords2[j];
-    double* col = score.cells.data() + score.column_start(j);
-    for (int i = 1; i <= len1; ++i) col[i - 1] = 1.0 / (1.0 + dist2(ws.moved1[i], y) * r);
-  }
+  move_points(u, t, coords1, len1, ws.moved1);
+  for (int j = 1; j <= len2; ++j)
+    fill_distance_column(ws.moved1, len1, coords2[j], r, score.cells.data() + score.column_start(j));
 }
 
 }  // namespace tesk

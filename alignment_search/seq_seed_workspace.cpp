@@ -11,8 +11,7 @@ void seq_seed_workspace_size(seq_seed_workspace& ws, int len1, int len2) {
   grow(ws.trial, n);
   grow(ws.x1, n);
   grow(ws.x2, n);
-  grow_unit_weights(ws.w, n);
-  grow(ws.moved1, n);
+  grow_moved_points(ws.moved1, std::max(len1, len2));
 }
 
 }  // namespace tesk

@@ -3,6 +3,7 @@
 // structure, fragment and GLD threading seeds).
 #include <vector>
 
+#include "alignment_search/distance_columns.hpp"
 #include "shared/geometry.hpp"
 #include "shared/search_state.hpp"
 
@@ -13,8 +14,7 @@ namespace tesk {
 struct seq_seed_workspace {
   invmap_t trial;            // the candidate alignment: a shift or fragment, then its DP alignment
   std::vector<vec3> x1, x2;  // fit input: first- and second-structure points of the candidate's pairs
-  std::vector<double> w;     // unit weights
-  std::vector<vec3> moved1;  // first-structure points under the candidate's fit
+  moved_points moved1;       // first-structure points under the candidate's fit
 };
 
 void seq_seed_workspace_size(seq_seed_workspace& ws, int len1, int len2);

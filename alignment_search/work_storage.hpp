@@ -12,11 +12,6 @@ void grow(std::vector<T>& v, std::size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-// Unit weights of the least-squares fits: every element is 1.0.
-inline void grow_unit_weights(std::vector<double>& w, std::size_t n) {
-  if (w.size() < n) w.resize(n, 1.0);
-}
-
 // Elements of a list indexed 1..len (element 0 unused).
 inline std::size_t one_based(int len) { return static_cast<std::size_t>(len < 0 ? 0 : len) + 1; }
 

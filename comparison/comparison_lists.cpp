@@ -24,7 +24,6 @@ void size_comparison_lists(comparison_lists& cl, int len1, int len2) {
   cl.xtm2.assign(np, vec3{});
   cl.pair_dist.assign(np, 0.0);
   cl.fit1.assign(np, vec3{});
-  cl.unit_weights.assign(np, 1.0);
   cl.npairs = 0;
   cl.nkept = 0;
 }

@@ -42,7 +42,6 @@ struct comparison_lists {
   std::vector<vec3> xtm1, xtm2;
   std::vector<double> pair_dist;
   std::vector<vec3> fit1;            // unmoved structure-1 points of the kept pairs, for the rotation
-  std::vector<double> unit_weights;  // 1.0 each
   sequence_sums sums;
   mat3 u = identity3;  // the printed rotation and translation (nkept >= 3)
   vec3 t{};

@@ -67,7 +67,7 @@ void final_superpositions(pair_data& pd, kernel_workspace& kw, comparison_lists&
   if (kept >= 3) {
     for (int k = 1; k <= kept; ++k) cl.fit1[at(k)] = pd.backbone1[at(cl.m1[at(k)])];
     double residual = 0.0;
-    u3b(cl.unit_weights.data(), cl.fit1.data(), cl.xtm1.data(), kept, residual, cl.u, cl.t);
+    u3b_unit(cl.fit1.data(), cl.xtm1.data(), kept, residual, cl.u, cl.t);
   }
 
   result.final_score = final_score;

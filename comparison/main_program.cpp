@@ -20,10 +20,15 @@ namespace tesk {
 namespace {
 
 // The record of a structure name: an already loaded record of that exact
-// name, or a new record read from the file of that name.
+// name, or a new record read from the file of that name. An empty name (a
+// blank line of a list file) names nothing, not even a block entry whose
+// start line gives no name: it goes to the reader, which cannot open a file
+// of an empty name and ends the run.
 int record_of(const std::string& name, std::vector<structure_rec>& table, int& nstruct) {
-  for (int k = 1; k <= nstruct; ++k) {
-    if (table[static_cast<std::size_t>(k)].name == name) return k;
+  if (!name.empty()) {
+    for (int k = 1; k <= nstruct; ++k) {
+      if (table[static_cast<std::size_t>(k)].name == name) return k;
+    }
   }
   if (nstruct >= max_structures) stop_at_structure_limit();
   ++nstruct;

@@ -23,11 +23,12 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
     kw.xb.resize(pairs);
     kw.fit1.resize(pairs);
     kw.fit2.resize(pairs);
-    kw.unit_weights.resize(pairs, 1.0);
     kw.k_ali.resize(pairs);
     kw.k_ali0.resize(pairs);
     kw.i_ali.resize(pairs);
     kw.dist.resize(pairs);
+    kw.term.resize(pairs);
+    for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(pairs);
   }
   const auto n1 = static_cast<std::size_t>(len1) + 1;
   const auto n2 = static_cast<std::size_t>(len2) + 1;
@@ -37,11 +38,33 @@ void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
   if (kw.in_list_b.size() < n2) kw.in_list_b.resize(n2, 0);
 }
 
-// The trial superposition (u, t) applied to every pair: the structure-1
-// points into kw.xt, the side-chain vectors of their positions into kw.cbeta.
-void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t) {
+// Distance of pair k under the trial superposition (u, t): the arithmetic of
+// sqrt(dist2(transform(u, t, xa[k]), xb[k])) on the coordinate lists.
+inline double trial_distance(const kernel_workspace& kw, const mat3& u, const vec3& t, std::size_t k) {
+  const double x = kw.ax[k], y = kw.ay[k], z = kw.az[k];
+  const double dx = (t[0] + u[0][0] * x + u[0][1] * y + u[0][2] * z) - kw.bx[k];
+  const double dy = (t[1] + u[1][0] * x + u[1][1] * y + u[1][2] * z) - kw.by[k];
+  const double dz = (t[2] + u[2][0] * x + u[2][1] * y + u[2][2] * z) - kw.bz[k];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The trial superposition (u, t) applied to every pair: the pair distances
+// into kw.dist, two pairs per step (the compiler makes one vector operation
+// of the two), and, when the score reads them (the PS-score), the side-chain
+// vectors of their structure-1 positions into kw.cbeta.
+void apply_trial(const pair_data& pd, kernel_workspace& kw, int n, const int* a, const mat3& u, const vec3& t,
+                 bool side_chains) {
+  double* const dist = kw.dist.data();
+  std::size_t k = 1;
+  for (; k + 1 <= static_cast<std::size_t>(n); k += 2) {
+    const double d0 = trial_distance(kw, u, t, k);
+    const double d1 = trial_distance(kw, u, t, k + 1);
+    dist[k] = d0;
+    dist[k + 1] = d1;
+  }
+  if (k == static_cast<std::size_t>(n)) dist[k] = trial_distance(kw, u, t, k);
+  if (!side_chains) return;
   for (int k = 1; k <= n; ++k) {
-    kw.xt[static_cast<std::size_t>(k)] = transform(u, t, kw.xa[static_cast<std::size_t>(k)]);
     const auto pos = static_cast<std::size_t>(a[k]);
     kw.cbeta[pos] = rotate(u, pd.cbvec1[pos]);
   }
@@ -55,7 +78,7 @@ void fit_pairs(kernel_workspace& kw, const int* k_list, int count, mat3& u, vec3
     kw.fit2[static_cast<std::size_t>(m)] = kw.xb[k];
   }
   double residual;
-  u3b(kw.unit_weights.data(), kw.fit1.data(), kw.fit2.data(), count, residual, u, t);
+  u3b_unit(kw.fit1.data(), kw.fit2.data(), count, residual, u, t);
 }
 
 }  // namespace
@@ -69,11 +92,12 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
   kw.xb.resize(np);
   kw.fit1.resize(np);
   kw.fit2.resize(np);
-  kw.unit_weights.assign(np, 1.0);
   kw.k_ali.resize(np);
   kw.k_ali0.resize(np);
   kw.i_ali.resize(np);
   kw.dist.resize(np);
+  kw.term.resize(np);
+  for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(np);
   kw.is_alia.resize(static_cast<std::size_t>(len1) + 1);
   kw.is_alib.resize(static_cast<std::size_t>(len2) + 1);
   kw.in_list_b.assign(static_cast<std::size_t>(len2) + 1, 0);
@@ -84,8 +108,15 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
   if (n < 0) n = 0;
   fit_workspace(kw, pd.len1, pd.len2, n);
   for (int k = 1; k <= n; ++k) {
-    kw.xa[static_cast<std::size_t>(k)] = p[k];
-    kw.xb[static_cast<std::size_t>(k)] = q[k];
+    const auto m = static_cast<std::size_t>(k);
+    kw.xa[m] = p[k];
+    kw.xb[m] = q[k];
+    kw.ax[m] = p[k][0];
+    kw.ay[m] = p[k][1];
+    kw.az[m] = p[k][2];
+    kw.bx[m] = q[k][0];
+    kw.by[m] = q[k][1];
+    kw.bz[m] = q[k][2];
   }
 
   const double d0_score = std::max(0.5, d0);
@@ -104,6 +135,8 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
   rmsd = 0.0;
   mat3 u;
   vec3 t;
+  const bool side_chains = opt.metric == 2;
+  start_refined_selections(kw.refined, n);
 
   for (int li = 0; li < nlengths; ++li) {
     const int len = lengths[static_cast<std::size_t>(li)];
@@ -111,25 +144,27 @@ void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, i
     for (int s = 1; s != 0; s = next_seed_start(s, last, step)) {
       // Seed: the fragment s .. s + len - 1, fitted straight from the input lists.
       double residual;
-      u3b(kw.unit_weights.data(), kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
+      u3b_unit(kw.xa.data() + (s - 1), kw.xb.data() + (s - 1), len, residual, u, t);
       if (li == 0) rmsd = n > 0 ? std::sqrt(residual / n) : 0.0;  // the fit of all pairs
-      apply_trial(pd, kw, n, a, u, t);
+      apply_trial(pd, kw, n, a, u, t, side_chains);
       double sc;
       int nsel;
-      cal_tmscore(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+      score_pair_distances(pd, kw, d_seed, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
       if (sc > best) {
         best = sc;
         nbest = len;
         for (int m = 1; m <= len; ++m) k_best[m] = s + m - 1;
       }
 
-      // Refinement: refit on the pairs the trial brought close.
+      // Refinement: refit on the pairs the trial brought close, until the
+      // selection repeats or joins a refinement already made.
       for (int iter = 1; iter <= 20; ++iter) {
         const int nk = nsel;
+        if (refined_before(kw.refined, sel, nk, iter)) break;
         std::copy(sel + 1, sel + 1 + nk, k_ali + 1);
         fit_pairs(kw, k_ali, nk, u, t);
-        apply_trial(pd, kw, n, a, u, t);
-        cal_tmscore(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
+        apply_trial(pd, kw, n, a, u, t, side_chains);
+        score_pair_distances(pd, kw, d_refine, d0_score, n, cutoff, sc, sel, nsel, opt, a, b);
         if (sc > best) {
           best = sc;
           nbest = nk;

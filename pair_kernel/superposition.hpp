@@ -4,6 +4,8 @@
 // workspace's members belong to this module.)
 #include <vector>
 
+#include "pair_kernel/ps_weight.hpp"
+#include "pair_kernel/refined_selections.hpp"
 #include "shared/geometry.hpp"
 #include "shared/option_rec.hpp"
 #include "shared/pair_data.hpp"
@@ -20,15 +22,18 @@ struct kernel_workspace {
   std::vector<vec3> cbeta;
   // Private storage of tmsearch and cal_tmscore (superposition.cpp,
   // superposition_score.cpp). Pair lists are indexed by pair 1..n.
-  std::vector<vec3> xa, xt, xb;      // structure-1 points as given, under the trial, structure-2 points
+  std::vector<vec3> xa, xt, xb;      // structure-1 points as given, under a trial (cal_tmscore), structure-2 points
   std::vector<vec3> fit1, fit2;      // fit input lists
-  std::vector<double> unit_weights;  // 1.0 each
   std::vector<int> k_ali;            // pairs of the current fit, increasing
   std::vector<int> k_ali0;           // pairs of the best fit so far
   std::vector<int> i_ali;            // selection of the latest score
   std::vector<double> dist;          // pair distances under the trial
+  std::vector<double> term;          // their distance terms
+  std::vector<double> ax, ay, az;    // the structure-1 points as given, coordinate by coordinate
+  std::vector<double> bx, by, bz;    // the structure-2 points, coordinate by coordinate
   std::vector<int> is_alia, is_alib; // pair marks by structure-1 / structure-2 position
   std::vector<unsigned char> in_list_b;  // by structure-2 position: in the contact list at hand (0 between uses)
+  refined_selections refined;            // selections the current tmsearch call has refined from
 };
 
 // Sizes the workspace for a comparison of len1 and len2 positions: lists of
@@ -43,22 +48,5 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2);
 // search_mode 1: fast seeds; 2: all seeds; other: all seeds without the d8 cut-off.
 void tmsearch(const pair_data& pd, kernel_workspace& kw, double d0, double ds, int n, vec3* p, const int* a,
               const vec3* q, const int* b, double& score, double& rmsd, int search_mode, const option_rec& opt);
-
-// The two factors of the PS pair weight of structure-1 position a and
-// structure-2 position b, cb_a being a's C-alpha-to-C-beta vector turned by
-// the superposition at hand: the class factor c and the direction factor f
-// (f = 1 when a type is unknown). The weight is c x f.
-struct ps_factors {
-  double c;
-  double f;
-};
-ps_factors ps_pair_factors(const pair_data& pd, int a, int b, const vec3& cb_a);
-inline double ps_pair_weight(const pair_data& pd, int a, int b, const vec3& cb_a) {
-  const ps_factors w = ps_pair_factors(pd, a, b, cb_a);
-  return w.c * w.f;
-}
-// The direction cosine the report prints: 1.0 for two glycines, 0.272 when
-// exactly one is glycine or either type is unknown, else cb_a . cbvec2(b).
-double ps_direction_cosine(const pair_data& pd, int a, int b, const vec3& cb_a);
 
 }  // namespace tesk

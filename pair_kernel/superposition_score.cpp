@@ -42,19 +42,30 @@ double contact_overlap(const pair_data& pd, const int* marks_a, const int* marks
 
 void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0, int n, bool cutoff, double& score,
                  int* selection, int& nsel, const option_rec& opt, const int* res_a, const int* res_b) {
+  double* const dist = kw.dist.data();
+  for (int k = 1; k <= n; ++k)
+    dist[k] = std::sqrt(dist2(kw.xt[static_cast<std::size_t>(k)], kw.xb[static_cast<std::size_t>(k)]));
+  score_pair_distances(pd, kw, d, d0, n, cutoff, score, selection, nsel, opt, res_a, res_b);
+}
+
+void score_pair_distances(const pair_data& pd, kernel_workspace& kw, double d, double d0, int n, bool cutoff,
+                          double& score, int* selection, int& nsel, const option_rec& opt, const int* res_a,
+                          const int* res_b) {
   int* const marks_a = kw.is_alia.data();
   int* const marks_b = kw.is_alib.data();
-  init_ali(marks_a, marks_b, pd.len1, pd.len2);
+  const bool contact_metric = opt.metric == 1;  // the only score that reads the marks
+  if (contact_metric) init_ali(marks_a, marks_b, pd.len1, pd.len2);
   nsel = 0;
   score = 0.0;
   if (n <= 0) return;
 
-  double* const dist = kw.dist.data();
-  for (int k = 1; k <= n; ++k) {
-    dist[k] = std::sqrt(dist2(kw.xt[static_cast<std::size_t>(k)], kw.xb[static_cast<std::size_t>(k)]));
-    if (!cutoff || dist[k] <= pd.contcf) {
-      marks_a[res_a[k]] = k;
-      marks_b[res_b[k]] = k;
+  const double* const dist = kw.dist.data();
+  if (contact_metric) {
+    for (int k = 1; k <= n; ++k) {
+      if (!cutoff || dist[k] <= pd.contcf) {
+        marks_a[res_a[k]] = k;
+        marks_b[res_b[k]] = k;
+      }
     }
   }
 
@@ -85,18 +96,41 @@ void cal_tmscore(const pair_data& pd, kernel_workspace& kw, double d, double d0,
   for (int k = 1; k <= n; ++k)
     if (dist[k] < dsel) selection[++nsel] = k;
 
+  // The distance terms of every pair first, two pairs per step (the compiler
+  // makes one vector operation of the two): 1 / denominator for the
+  // TM-score, the denominator 1 + (d / d0)^2 for the weighted scores. The
+  // sum then adds them in pair order.
+  double* const term = kw.term.data();
+  const bool weighted = opt.metric == 1 || opt.metric == 2;
+  int k = 1;
+  if (weighted) {
+    for (; k + 1 <= n; k += 2) {
+      const double r0 = dist[k] / d0, r1 = dist[k + 1] / d0;
+      term[k] = 1.0 + r0 * r0;
+      term[k + 1] = 1.0 + r1 * r1;
+    }
+  } else {
+    for (; k + 1 <= n; k += 2) {
+      const double r0 = dist[k] / d0, r1 = dist[k + 1] / d0;
+      term[k] = 1.0 / (1.0 + r0 * r0);
+      term[k + 1] = 1.0 / (1.0 + r1 * r1);
+    }
+  }
+  if (k == n) {
+    const double r = dist[k] / d0;
+    term[k] = weighted ? 1.0 + r * r : 1.0 / (1.0 + r * r);
+  }
+
   double sum = 0.0;
-  for (int k = 1; k <= n; ++k) {
+  for (k = 1; k <= n; ++k) {
     if (cutoff && !(dist[k] <= pd.d8)) continue;
-    const double ratio = dist[k] / d0;
-    const double denom = 1.0 + ratio * ratio;
     if (opt.metric == 1) {
-      sum += contact_overlap(pd, marks_a, marks_b, kw.in_list_b.data(), res_b, res_a[k], res_b[k]) / denom;
+      sum += contact_overlap(pd, marks_a, marks_b, kw.in_list_b.data(), res_b, res_a[k], res_b[k]) / term[k];
     } else if (opt.metric == 2) {
       const int a = res_a[k];
-      sum += ps_pair_weight(pd, a, res_b[k], kw.cbeta[static_cast<std::size_t>(a)]) / denom;
+      sum += ps_pair_weight(pd, a, res_b[k], kw.cbeta[static_cast<std::size_t>(a)]) / term[k];
     } else {
-      sum += 1.0 / denom;
+      sum += term[k];
     }
   }
   score = n >= 3 ? sum / n : 0.0;

@@ -35,44 +35,63 @@ bool perpendicular_fallback(mat3& m, int in, int out) {
   return true;
 }
 
-}  // namespace
-
-void u3b(const double* w, const vec3* x, const vec3* y, int n, double& residual, mat3& u, vec3& t) {
-  u = identity3;
-  t = {0.0, 0.0, 0.0};
-  residual = 0.0;
-  mat3 a = identity3;
-  if (n < 1) return;
-
+// The weighted sums of the fit: centroids, then the correlation matrix
+// r(i, j) = sum w (y_i - yc_i)(x_j - xc_j) and the spread e0. With unit
+// weights every product by a weight is a product by 1.0, which is exact, so
+// leaving them out gives the same sums. False for a negative weight or a
+// weight sum that is not positive.
+template <bool unit_weights>
+bool weighted_sums(const double* w, const vec3* x, const vec3* y, int n, vec3& xc, vec3& yc, mat3& r, double& e0) {
   double wsum = 0.0;
-  vec3 xc{0.0, 0.0, 0.0}, yc{0.0, 0.0, 0.0};
+  xc = {0.0, 0.0, 0.0};
+  yc = {0.0, 0.0, 0.0};
   for (int m = 1; m <= n; ++m) {
-    if (w[m] < 0.0) return;
-    wsum += w[m];
-    for (int i = 0; i < 3; ++i) {
-      xc[i] += w[m] * x[m][i];
-      yc[i] += w[m] * y[m][i];
+    if constexpr (unit_weights) {
+      wsum += 1.0;
+      for (int i = 0; i < 3; ++i) {
+        xc[i] += x[m][i];
+        yc[i] += y[m][i];
+      }
+    } else {
+      if (w[m] < 0.0) return false;
+      wsum += w[m];
+      for (int i = 0; i < 3; ++i) {
+        xc[i] += w[m] * x[m][i];
+        yc[i] += w[m] * y[m][i];
+      }
     }
   }
-  if (wsum <= 0.0) return;
+  if (wsum <= 0.0) return false;
   const double winv = 1.0 / wsum;
   for (int i = 0; i < 3; ++i) {
     xc[i] = winv * xc[i];
     yc[i] = winv * yc[i];
   }
 
-  // Correlation matrix r(i, j) = sum w (y_i - yc_i)(x_j - xc_j) and the spread e0.
-  mat3 r{};
-  double e0 = 0.0;
+  r = mat3{};
+  e0 = 0.0;
   for (int m = 1; m <= n; ++m) {
     const vec3 dx{x[m][0] - xc[0], x[m][1] - xc[1], x[m][2] - xc[2]};
     const vec3 dy{y[m][0] - yc[0], y[m][1] - yc[1], y[m][2] - yc[2]};
-    e0 += w[m] * ((dx[0] * dx[0] + dx[1] * dx[1] + dx[2] * dx[2]) + (dy[0] * dy[0] + dy[1] * dy[1] + dy[2] * dy[2]));
-    for (int i = 0; i < 3; ++i) {
-      const double wy = w[m] * dy[i];
-      for (int j = 0; j < 3; ++j) r[i][j] += wy * dx[j];
+    const double spread = (dx[0] * dx[0] + dx[1] * dx[1] + dx[2] * dx[2]) + (dy[0] * dy[0] + dy[1] * dy[1] + dy[2] * dy[2]);
+    if constexpr (unit_weights) {
+      e0 += spread;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r[i][j] += dy[i] * dx[j];
+    } else {
+      e0 += w[m] * spread;
+      for (int i = 0; i < 3; ++i) {
+        const double wy = w[m] * dy[i];
+        for (int j = 0; j < 3; ++j) r[i][j] += wy * dx[j];
+      }
     }
   }
+  return true;
+}
+
+// The rotation, translation and residual from the sums.
+void fit_from_sums(const vec3& xc, const vec3& yc, const mat3& r, double e0, double& residual, mat3& u, vec3& t) {
+  mat3 a = identity3;
 
   const double det = r[0][0] * (r[1][1] * r[2][2] - r[1][2] * r[2][1]) -
                      r[0][1] * (r[1][0] * r[2][2] - r[1][2] * r[2][0]) +
@@ -196,6 +215,32 @@ void u3b(const double* w, const vec3* x, const vec3* y, int n, double& residual,
   const double sum = (e[0] + e[1]) + s3;
   residual = (e0 - sum) - sum;
   if (residual < 0.0) residual = 0.0;
+}
+
+}  // namespace
+
+void u3b(const double* w, const vec3* x, const vec3* y, int n, double& residual, mat3& u, vec3& t) {
+  u = identity3;
+  t = {0.0, 0.0, 0.0};
+  residual = 0.0;
+  if (n < 1) return;
+  vec3 xc{}, yc{};
+  mat3 r{};
+  double e0 = 0.0;
+  if (!weighted_sums<false>(w, x, y, n, xc, yc, r, e0)) return;
+  fit_from_sums(xc, yc, r, e0, residual, u, t);
+}
+
+void u3b_unit(const vec3* x, const vec3* y, int n, double& residual, mat3& u, vec3& t) {
+  u = identity3;
+  t = {0.0, 0.0, 0.0};
+  residual = 0.0;
+  if (n < 1) return;
+  vec3 xc{}, yc{};
+  mat3 r{};
+  double e0 = 0.0;
+  weighted_sums<true>(nullptr, x, y, n, xc, yc, r, e0);
+  fit_from_sums(xc, yc, r, e0, residual, u, t);
 }
 
 }  // namespace tesk

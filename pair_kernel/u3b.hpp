@@ -12,4 +12,7 @@ namespace tesk {
 // Allocates nothing.
 void u3b(const double* w, const vec3* x, const vec3* y, int n, double& residual, mat3& u, vec3& t);
 
+// u3b with every weight 1.0: the same results, without the products by the weights.
+void u3b_unit(const vec3* x, const vec3* y, int n, double& residual, mat3& u, vec3& t);
+
 }  // namespace tesk

@@ -21,8 +21,8 @@ void size_pair_data(pair_data& pd, int len1, int len2) {
   pd.contnum2.assign(n2, 0);
   pd.contlst1.shape(max_contacts, len1);
   pd.contlst2.shape(max_contacts, len2);
-  pd.contdis1.shape(len1, len1);
-  pd.contdis2.shape(len2, len2);
+  pd.contdis1.shape(max_contacts, len1);
+  pd.contdis2.shape(max_contacts, len2);
 }
 
 }  // namespace tesk

@@ -32,7 +32,7 @@ struct pair_data {
 
   std::vector<int> contnum1, contnum2;     // contact counts, 0..200
   pos_matrix<int> contlst1, contlst2;      // contlst(m, k): m-th partner of k, nearest first; -1 above contnum(k)
-  pos_matrix<double> contdis1, contdis2;   // C-alpha distance matrices, zero diagonal
+  pos_matrix<double> contdis1, contdis2;   // contdis(m, k): C-alpha distance of k and contlst(m, k); 0.0 above contnum(k)
 
   double d0min = 0.0;   // floor of the search d0
   double d0 = 0.0;      // distance scale of the TM-like terms

@@ -17,12 +17,16 @@ namespace {
 struct contact_data {
   std::vector<int> counts;
   pos_matrix<int> lists;
-  pos_matrix<double> matrix;
+  pos_matrix<double> distances;
   contact_workspace ws;
 };
 
 void derive(contact_data& c, const std::vector<vec3>& coords, double cutoff = contact_cutoff) {
-  calcacont(coords, static_cast<int>(coords.size()) - 1, c.counts, c.lists, cutoff, c.matrix, c.ws);
+  calcacont(coords, static_cast<int>(coords.size()) - 1, c.counts, c.lists, cutoff, c.distances, c.ws);
+}
+
+double distance(const std::vector<vec3>& coords, int i, int j) {
+  return std::sqrt(dist2(coords[static_cast<std::size_t>(i)], coords[static_cast<std::size_t>(j)]));
 }
 
 std::vector<int> partners(const contact_data& c, int k) {
@@ -38,13 +42,16 @@ void expect_well_formed(const contact_data& c, const std::vector<vec3>& coords, 
   EXPECT_EQ(c.counts[0], 0);
   ASSERT_EQ(c.lists.rows, max_contacts);
   ASSERT_EQ(c.lists.cols, L);
-  ASSERT_EQ(c.matrix.rows, L);
-  ASSERT_EQ(c.matrix.cols, L);
+  ASSERT_EQ(c.distances.rows, max_contacts);
+  ASSERT_EQ(c.distances.cols, L);
   for (int k = 1; k <= L; ++k) {
     const int nk = c.counts[static_cast<std::size_t>(k)];
     ASSERT_GE(nk, 0);
     ASSERT_LE(nk, max_contacts);
-    for (int m = nk + 1; m <= max_contacts; ++m) ASSERT_EQ(c.lists(m, k), -1) << "slot " << m << " of " << k;
+    for (int m = nk + 1; m <= max_contacts; ++m) {
+      ASSERT_EQ(c.lists(m, k), -1) << "slot " << m << " of " << k;
+      ASSERT_EQ(c.distances(m, k), 0.0) << "slot " << m << " of " << k;
+    }
     std::set<int> seen;
     double previous = -1.0;
     for (int m = 1; m <= nk; ++m) {
@@ -53,19 +60,15 @@ void expect_well_formed(const contact_data& c, const std::vector<vec3>& coords, 
       ASSERT_LE(p, L);
       ASSERT_NE(p, k);
       ASSERT_TRUE(seen.insert(p).second) << "partner listed twice";
-      const double d = c.matrix(k, p);
+      const double d = c.distances(m, k);
+      EXPECT_EQ(d, distance(coords, k, p)) << "the distance of k and its m-th partner, as computed either way round";
+      EXPECT_EQ(d, distance(coords, p, k));
       EXPECT_LT(d, cutoff);
       EXPECT_GE(d, previous) << "nearest first";
       previous = d;
       const std::vector<int> back = partners(c, p);
       EXPECT_NE(std::find(back.begin(), back.end(), k), back.end()) << "symmetric";
     }
-    EXPECT_EQ(c.matrix(k, k), 0.0);
-    for (int j = 1; j <= L; ++j)
-      if (j != k) {
-        EXPECT_EQ(c.matrix(k, j), std::sqrt(dist2(coords[static_cast<std::size_t>(k)], coords[static_cast<std::size_t>(j)])));
-        EXPECT_EQ(c.matrix(k, j), c.matrix(j, k));
-      }
   }
 }
 
@@ -88,7 +91,7 @@ TEST(Calcacont, ListsAreSymmetricCompleteAndNearestFirst) {
     for (int i = 1; i <= 60; ++i) {
       int within = 0;
       for (int j = 1; j <= 60; ++j)
-        if (j != i && c.matrix(i, j) < contact_cutoff) ++within;
+        if (j != i && distance(pts, i, j) < contact_cutoff) ++within;
       EXPECT_EQ(c.counts[static_cast<std::size_t>(i)], within);
     }
   }
@@ -99,11 +102,11 @@ TEST(Calcacont, CutoffIsStrictAndCoincidentPointsAreInContact) {
   contact_data c;
   derive(c, pts);
   expect_well_formed(c, pts);
-  EXPECT_EQ(c.matrix(1, 2), 15.0);
+  EXPECT_EQ(distance(pts, 1, 2), 15.0);
   EXPECT_EQ(partners(c, 1), (std::vector<int>{3, 4}));
   EXPECT_EQ(partners(c, 2), (std::vector<int>{}));  // 15.0 from 1, 21.2 from 3 and 4
-  EXPECT_EQ(c.matrix(3, 4), 0.0);
   EXPECT_EQ(partners(c, 3)[0], 4);  // the point at the same place comes first
+  EXPECT_EQ(c.distances(1, 3), 0.0);
   EXPECT_EQ(partners(c, 4)[0], 3);
 }
 
@@ -139,7 +142,7 @@ TEST(Calcacont, CrowdedPositionKeepsTheFirstPartnersOfferedNotTheNearest) {
   std::sort(kept.begin(), kept.end());
   for (int m = 0; m < 200; ++m) EXPECT_EQ(kept[static_cast<std::size_t>(m)], m + 2);
   for (int j = 202; j <= 251; ++j) {
-    EXPECT_LT(c.matrix(1, j), 15.0);  // closer than any kept partner...
+    EXPECT_LT(distance(pts, 1, j), 15.0);  // closer than any kept partner...
     const std::vector<int> pj = partners(c, j);
     EXPECT_EQ(std::find(pj.begin(), pj.end(), 1), pj.end()) << j;  // ...yet dropped for both sides
   }
@@ -147,7 +150,7 @@ TEST(Calcacont, CrowdedPositionKeepsTheFirstPartnersOfferedNotTheNearest) {
   for (int i = 2; i <= 251; ++i) {
     int within = 0;
     for (int j = 2; j <= 251; ++j)
-      if (j != i && c.matrix(i, j) < 15.0) ++within;
+      if (j != i && distance(pts, i, j) < 15.0) ++within;
     if (i <= 201) ++within;  // its contact with position 1
     EXPECT_EQ(c.counts[static_cast<std::size_t>(i)], within) << i;
   }
@@ -179,7 +182,7 @@ TEST(Calcacont, ShorterStructureAfterALongerOneLeavesNothingStale) {
   for (int k = 1; k <= 35; ++k) {
     EXPECT_EQ(partners(reused, k), partners(fresh, k));
     for (int m = 1; m <= max_contacts; ++m) EXPECT_EQ(reused.lists(m, k), fresh.lists(m, k));
-    for (int j = 1; j <= 35; ++j) EXPECT_EQ(reused.matrix(j, k), fresh.matrix(j, k));
+    for (int m = 1; m <= max_contacts; ++m) EXPECT_EQ(reused.distances(m, k), fresh.distances(m, k));
   }
 }
 

@@ -122,5 +122,73 @@ TEST(Dp, GapZeroMaximisesThePlainSumAndOrderIsKept) {
   }
 }
 
+// The plain recurrence over a full value matrix, traced back from the values:
+// the alignment dp must give, whatever order it fills the cells in.
+invmap_t full_matrix_dp(const pos_matrix<double>& s, int len1, int len2, double gap) {
+  const auto ld = static_cast<std::size_t>(len1) + 1;
+  std::vector<double> val(ld * (static_cast<std::size_t>(len2) + 1), 0.0);
+  std::vector<char> match(val.size(), 0);
+  auto at = [ld](int i, int j) { return static_cast<std::size_t>(j) * ld + static_cast<std::size_t>(i); };
+  for (int j = 1; j <= len2; ++j) {
+    for (int i = 1; i <= len1; ++i) {
+      const double d = val[at(i - 1, j - 1)] + s(i, j);
+      double h = val[at(i - 1, j)];
+      if (match[at(i - 1, j)]) h += gap;
+      double v = val[at(i, j - 1)];
+      if (match[at(i, j - 1)]) v += gap;
+      if (d >= h && d >= v) {
+        val[at(i, j)] = d;
+        match[at(i, j)] = 1;
+      } else {
+        val[at(i, j)] = h >= v ? h : v;
+      }
+    }
+  }
+  invmap_t out(static_cast<std::size_t>(len2) + 1, -1);
+  int i = len1, j = len2;
+  while (i > 0 && j > 0) {
+    if (match[at(i, j)]) {
+      out[static_cast<std::size_t>(j)] = i;
+      --i;
+      --j;
+      continue;
+    }
+    double h = val[at(i - 1, j)];
+    if (match[at(i - 1, j)]) h += gap;
+    double v = val[at(i, j - 1)];
+    if (match[at(i, j - 1)]) v += gap;
+    if (v < h)
+      --i;
+    else
+      --j;
+  }
+  return out;
+}
+
+// Odd and even lengths (dp fills two columns at a time), many ties (values
+// from a few levels), every gap value the search uses, and a workspace
+// left larger by an earlier call.
+TEST(Dp, SameAlignmentAsTheFullMatrixRecurrence) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> length(1, 41);
+  std::uniform_int_distribution<int> level(0, 4);
+  std::uniform_real_distribution<double> value(0.0, 1.0);
+  dp_workspace ws;
+  dp_workspace_size(ws, 60, 60);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int len1 = length(rng), len2 = length(rng);
+    pos_matrix<double> s;
+    s.shape(len1, len2);
+    for (int j = 1; j <= len2; ++j)
+      for (int i = 1; i <= len1; ++i) s(i, j) = trial % 2 == 0 ? 0.25 * level(rng) : value(rng);
+    for (const double gap : {0.0, -0.6, -1.0, -0.1}) {
+      invmap_t out(static_cast<std::size_t>(len2) + 1, -1);  // element 0 is not written
+      dp(ws, s, len1, len2, gap, out);
+      ASSERT_EQ(out, full_matrix_dp(s, len1, len2, gap))
+          << "trial " << trial << ", " << len1 << " x " << len2 << ", gap " << gap;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tesk

@@ -192,7 +192,33 @@ TEST(OrderFreeSeeds, ProfileSeedMatchesTheSevenNearestPartners) {
     EXPECT_NEAR(ws.profile_g[1], r.g, 1e-12);
     invmap_t expected(n + 1, -1);
     for (int s = 1; s <= r.pairs; ++s) expected[pd.contlst2(s, 5)] = pd.contlst1(s, 5);
-    EXPECT_EQ(positions(ws.inv[1]), positions(expected));
+    invmap_t kept(n + 1, -1);
+    const seed_pairs& slot = ws.kept[1];
+    for (int k = 1; k <= slot.n; ++k) {
+      if (k > 1) {
+        EXPECT_LT(slot.pos2[k - 1], slot.pos2[k]) << "listed by structure-2 position";
+      }
+      kept[slot.pos2[k]] = slot.pos1[k];
+    }
+    EXPECT_EQ(positions(kept), positions(expected));
+  }
+}
+
+// A seed alignment lists its pairs by structure-2 position, whatever order
+// the partners come in (nearest first).
+TEST(OrderFreeSeeds, SeedPairsStayInStructure2Order) {
+  const std::vector<std::vector<int>> orders = {
+      {5, 3, 9, 1, 7}, {1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1}, {4}, {}, {10, 2, 8, 4, 6, 1, 9}};
+  for (const std::vector<int>& order : orders) {
+    seed_pairs s;
+    for (const int b : order) add_seed_pair(s, 100 + b, b);
+    ASSERT_EQ(s.n, static_cast<int>(order.size()));
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 1; k <= s.n; ++k) {
+      EXPECT_EQ(s.pos2[k], sorted[static_cast<std::size_t>(k - 1)]);
+      EXPECT_EQ(s.pos1[k], 100 + s.pos2[k]) << "each pair stays whole";
+    }
   }
 }
 
@@ -206,10 +232,10 @@ TEST(OrderFreeSeeds, ProfileMatchMatrix) {
   pd.contlst1(2, 1) = 3;
   pd.contlst2(1, 1) = 2;
   pd.contlst2(2, 1) = 3;
-  pd.contdis1(2, 1) = 5.0;
-  pd.contdis1(3, 1) = 8.5;
+  pd.contdis1(1, 1) = 5.0;
+  pd.contdis1(2, 1) = 8.5;
+  pd.contdis2(1, 1) = 5.0;
   pd.contdis2(2, 1) = 5.0;
-  pd.contdis2(3, 1) = 5.0;
   pd.restype1[2] = 19;  // TRP
   pd.restype2[2] = 19;
   pd.restype1[3] = -1;  // unknown
@@ -274,6 +300,9 @@ TEST(OrderFreeSeeds, ProfileTableKeepsTheHundredBest) {
 }
 
 // A tried seed replaces the kept alignment only with a strictly lower cost.
+// Here every column's cheapest pair is its own diagonal pair, so the matrix
+// alone shows the assignment's cost: a seed that cannot beat the best is not
+// assigned at all, and the first output stays as it was.
 TEST(OrderFreeSeeds, EqualCostKeepsTheFirstTriedSeed) {
   std::mt19937 rng(17);
   const std::vector<vec3> ca = testing::random_chain(9, rng);
@@ -303,9 +332,10 @@ TEST(OrderFreeSeeds, EqualCostKeepsTheFirstTriedSeed) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     invmap_t marked(10, 7);
+    invmap_t scratch(10, 5);
     double b = r.best_before;
-    try_seed_superposition(pd, sw, opt, identity3, {0.0, 0.0, 0.0}, first, marked, b);
-    EXPECT_EQ(positions(first), positions(identity_alignment(9)));
+    try_seed_superposition(pd, sw, opt, identity3, {0.0, 0.0, 0.0}, scratch, marked, b);
+    EXPECT_EQ(positions(scratch), r.replaced ? positions(identity_alignment(9)) : std::vector<int>(9, 5));
     EXPECT_EQ(positions(marked), r.replaced ? positions(identity_alignment(9)) : std::vector<int>(9, 7));
     EXPECT_EQ(b, r.replaced ? cost : r.best_before);
   }

@@ -64,8 +64,8 @@ pair_data dehydrogenase_pair() {
 // the workspace is sized for the comparison.
 std::vector<const void*> storage(const search_workspace& sw) {
   return {sw.state.score.cells.data(), sw.dp.val.data(),          sw.dp.dir.data(),     sw.gl.x.data(),
-          sw.gl.pass2.data(),          sw.gld.x.data(),           sw.fit.moved1.data(), sw.seq_seeds.trial.data(),
-          sw.seq_seeds.x1.data(),      sw.seq_seeds.moved1.data()};
+          sw.gl.pass2.data(),          sw.gld.x.data(),           sw.fit.moved1.x.data(), sw.seq_seeds.trial.data(),
+          sw.seq_seeds.x1.data(),      sw.seq_seeds.moved1.x.data()};
 }
 
 TEST(SeqSeedsOnRealStructures, EveryGeneratorKeepsSequenceOrderWithinTheLengths) {

@@ -16,7 +16,8 @@ struct fit_result {
   vec3 t;
 };
 
-// Fits x onto y (both 0-based lists here) with unit weights.
+// Fits x onto y (both 0-based lists here) with unit weights, through both
+// entries: the unit-weight one must agree with the weighted one bit for bit.
 fit_result fit(const std::vector<vec3>& x, const std::vector<vec3>& y) {
   const int n = static_cast<int>(x.size());
   std::vector<vec3> x1(x.size() + 1), y1(y.size() + 1);
@@ -27,6 +28,11 @@ fit_result fit(const std::vector<vec3>& x, const std::vector<vec3>& y) {
   }
   fit_result r{};
   u3b(w.data(), x1.data(), y1.data(), n, r.residual, r.u, r.t);
+  fit_result unit{};
+  u3b_unit(x1.data(), y1.data(), n, unit.residual, unit.u, unit.t);
+  EXPECT_EQ(unit.residual, r.residual);
+  EXPECT_EQ(unit.u, r.u);
+  EXPECT_EQ(unit.t, r.t);
   return r;
 }
 
