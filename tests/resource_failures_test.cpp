@@ -38,10 +38,10 @@ constexpr bool address_sanitizer = false;
 
 TEST(MemoryExhausted, EndsWithTheDiagnosticAndStatus41) {
   if (address_sanitizer) GTEST_SKIP() << "an address-space limit and AddressSanitizer do not go together";
-  // 60 MB of address space: enough to start and read two 900-residue
-  // structures, too little for the matrices of their comparison.
-  const shell_result r =
-      run_shell("ulimit -v 60000 && ", "-pvol 1000000 structures/1g6c.pdb structures/1g6c.pdb", ">/dev/null");
+  // 60 MB of address space: enough to start and read a structure of 5000
+  // residues, far too little for the 5000 x 5000 matrices of its comparison.
+  const shell_result r = run_shell("ulimit -v 60000 && ",
+                                   "-pvol 1000000 edge/2k39_ca_116_models.pdb edge/2k39_ca_116_models.pdb", ">/dev/null");
   EXPECT_EQ(r.status, 41) << "-1 is a signal";
   EXPECT_NE(r.err.find("tesk: insufficient virtual memory: "), std::string::npos) << r.err;
 }
