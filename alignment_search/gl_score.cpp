@@ -1,7 +1,6 @@
 #include "alignment_search/gl_score.hpp"
 
 #include <cassert>
-#include <limits>
 
 #include "alignment_search/work_storage.hpp"
 #include "pair_kernel/u3b.hpp"
@@ -42,25 +41,7 @@ double refit_pass(gl_workspace& ws, int n, int len2, double cut, double r, invma
   if (n > 3) {
     // At least 3 pairs lie within the cut-off exactly when it reaches the
     // third smallest squared distance.
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double s1 = inf, s2 = inf, s3 = inf;
-    for (int k = 1; k <= n; ++k) {
-      const double d = ws.dis2[k];
-      if (d < s3) {
-        if (d < s2) {
-          s3 = s2;
-          if (d < s1) {
-            s2 = s1;
-            s1 = d;
-          } else {
-            s2 = d;
-          }
-        } else {
-          s3 = d;
-        }
-      }
-    }
-    cut = widened_cutoff(cut, 0.5, s3, false);
+    cut = widened_cutoff(cut, 0.5, third_smallest(ws.dis2.data(), n), false);
   }
 
   for (int j = 1; j <= len2; ++j) selected[j] = -1;

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <limits>
 
 #include "pair_kernel/u3b.hpp"
 #include "shared/widened_cutoff.hpp"
@@ -22,32 +21,13 @@ int prune_pair_list(const pair_data& pd, pair_fit_workspace& ws, int* pos1, int*
   vec3 t;
   u3b_unit(ws.r1.data(), ws.r2.data(), n, residual, u, t);
 
-  // Distances under the fit, and the third smallest of them: the cut-off
-  // keeps at least 3 pairs exactly when it reaches that distance.
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  double s1 = inf, s2 = inf, s3 = inf;
-  for (int k = 1; k <= n; ++k) {
-    const double d = std::sqrt(dist2(transform(u, t, ws.r1[k]), ws.r2[k]));
-    ws.dist[k] = d;
-    if (d < s3) {
-      if (d < s2) {
-        s3 = s2;
-        if (d < s1) {
-          s2 = s1;
-          s1 = d;
-        } else {
-          s2 = d;
-        }
-      } else {
-        s3 = d;
-      }
-    }
-  }
+  // Distances under the fit.
+  for (int k = 1; k <= n; ++k) ws.dist[k] = std::sqrt(dist2(transform(u, t, ws.r1[k]), ws.r2[k]));
 
   // Widen d8 in steps of 1.0 as long as fewer than 3 pairs lie within it. (A
   // distance that is not a number is never within any cut-off; without three
   // finite distances the cut-off stays d8.)
-  const double c = widened_cutoff(pd.d8, 1.0, s3, false);
+  const double c = widened_cutoff(pd.d8, 1.0, third_smallest(ws.dist.data(), n), false);
 
   int kept = 0;
   for (int k = 1; k <= n; ++k) {

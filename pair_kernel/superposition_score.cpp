@@ -73,25 +73,8 @@ void score_pair_distances(const pair_data& pd, kernel_workspace& kw, double d, d
   // 0.5 until the third-closest pair lies below it.
   double dsel = d;
   if (n >= 3) {
-    double c1 = INFINITY, c2 = INFINITY, c3 = INFINITY;  // three smallest distances
-    for (int k = 1; k <= n; ++k) {
-      const double v = dist[k];
-      if (v < c3) {
-        if (v < c2) {
-          c3 = c2;
-          if (v < c1) {
-            c2 = c1;
-            c1 = v;
-          } else {
-            c2 = v;
-          }
-        } else {
-          c3 = v;
-        }
-      }
-    }
     // Without three finite distances no widening can succeed: dsel stays d.
-    dsel = widened_cutoff(dsel, 0.5, c3, true);
+    dsel = widened_cutoff(dsel, 0.5, third_smallest(dist, n), true);
   }
   for (int k = 1; k <= n; ++k)
     if (dist[k] < dsel) selection[++nsel] = k;

@@ -1,6 +1,7 @@
 #include "shared/widened_cutoff.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace tesk {
 
@@ -39,6 +40,27 @@ double widened_cutoff(double start, double step, double target, bool strict) {
     c = c + step;         // the step out of the binade, rounded as the loop rounds it
   }
   return c;
+}
+
+double third_smallest(const double* values, int n) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  double s1 = inf, s2 = inf, s3 = inf;
+  for (int k = 1; k <= n; ++k) {
+    const double v = values[k];
+    if (!(v < s3)) continue;
+    if (v < s2) {
+      s3 = s2;
+      if (v < s1) {
+        s2 = s1;
+        s1 = v;
+      } else {
+        s2 = v;
+      }
+    } else {
+      s3 = v;
+    }
+  }
+  return s3;
 }
 
 }  // namespace tesk

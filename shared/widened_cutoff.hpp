@@ -21,4 +21,9 @@ namespace tesk {
 // finite input coordinates comes near) is the result.
 double widened_cutoff(double start, double step, double target, bool strict);
 
+// The third smallest of values[1..n] (infinity when fewer than three are
+// below infinity; a value that is not a number never counts): the target a
+// cut-off must reach to hold at least three of them.
+double third_smallest(const double* values, int n);
+
 }  // namespace tesk
