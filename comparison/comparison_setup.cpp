@@ -23,6 +23,8 @@ void check_compared_length(const structure_rec& s, int p, int length) {
   end_run(exit_failure);
 }
 
+}  // namespace
+
 void store_search_parameters(pair_data& pd, const search_parameters& sp) {
   pd.d0min = sp.floor;
   pd.lnorm = sp.ls;
@@ -32,8 +34,6 @@ void store_search_parameters(pair_data& pd, const search_parameters& sp) {
   pd.d0 = sp.d0;
   pd.d00 = sp.d00;
 }
-
-}  // namespace
 
 int compared_length(const structure_rec& s, int p) { return p > 0 ? s.pklen[at(p)] : s.nres; }
 

@@ -25,6 +25,10 @@ std::string compared_length_error(const structure_rec& s, int p, int length);
 // codes). The pair data and the lists must be sized for the lengths.
 void copy_compared_residues(const structure_rec& rec, int p, int s, pair_data& pd, comparison_lists& cl);
 
+// The search parameters into the pair data: d0min, lnorm, d8 (and contcf,
+// contcf_sq), d0, d00.
+void store_search_parameters(pair_data& pd, const search_parameters& sp);
+
 // Everything before the search: checks the two lengths (a list longer than a
 // comparison holds ends the run with an error message and status 1), sizes
 // the pair data and the lists, copies the compared residues, derives the

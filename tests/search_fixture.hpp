@@ -4,10 +4,10 @@
 // contact lists, residue tables and the scoring parameters of the run's
 // metric and search order.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "comparison/comparison_setup.hpp"
 #include "pair_kernel/contacts.hpp"
 #include "pair_kernel/residue_tables.hpp"
 #include "shared/geometry.hpp"
@@ -58,24 +58,11 @@ inline void fill_side(const compared_side& s, std::vector<vec3>& backbone, std::
 
 // The scoring parameters a comparison sets for the given lengths and options.
 inline void set_scoring_parameters(pair_data& pd, int metric, int sod, int seqd0 = 0) {
-  const double floor = 1.0;
-  const double ls = static_cast<double>(std::min(pd.len1, pd.len2));
-  double d8 = 1.5 * std::pow(ls, 0.3) + 3.5;
-  if (sod == 0) d8 = std::min(d8, 8.0);
-  double t = ls > 15.0 ? 1.24 * std::cbrt(ls - 15.0) - 1.8 : floor;
-  if (metric == 2 || (sod == 0 && seqd0 == 0)) {
-    if (ls > 5.0) t = 0.7 * std::pow(ls - 5.0, 0.25) - 0.2;
-    t = std::max(0.5, t);
-  }
-  const double d0 = std::max(floor, t);
-  const double cut = std::max(4.5, std::min(8.0, d0));
-  pd.d0min = floor;
-  pd.lnorm = ls;
-  pd.d8 = d8;
-  pd.contcf = d8;
-  pd.contcf_sq = d8 * d8;
-  pd.d0 = d0;
-  pd.d00 = cut * cut;
+  option_rec opt;
+  opt.metric = metric;
+  opt.sod = sod;
+  opt.seqd0 = seqd0;
+  store_search_parameters(pd, make_search_parameters(pd.len1, pd.len2, opt));
 }
 
 inline void set_up_pair(pair_data& pd, const compared_side& s1, const compared_side& s2, int metric, int sod,

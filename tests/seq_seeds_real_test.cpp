@@ -2,8 +2,6 @@
 // up the way a whole-structure comparison sets up its pair data.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "alignment_search/secondary_structure_seeds.hpp"
 #include "alignment_search/threading_seeds.hpp"
 #include "alignment_search/threading_shifts.hpp"
+#include "comparison/comparison_setup.hpp"
 #include "pair_kernel/residue_tables.hpp"
 #include "seq_seed_fixture.hpp"
 #include "structure_input/pdb_readers.hpp"
@@ -37,7 +36,8 @@ void copy_structure(const structure_rec& rec, std::vector<vec3>& backbone, std::
   }
 }
 
-// Whole-structure parameters (TM rule on the shorter length, d0 floor 1.0).
+// Whole-structure parameters (TM rule on the shorter length, d0 floor 1.0),
+// as a comparison sets them.
 pair_data dehydrogenase_pair() {
   const structure_rec a = load("1a5z.pdb");
   const structure_rec b = load("1ldn.pdb");
@@ -48,15 +48,10 @@ pair_data dehydrogenase_pair() {
   readaa8(pd.aa8);
   readblosum62(pd.blmat);
   pd.mismatch_weight = 0.8;
-  const double lmin = std::min(a.nres, b.nres);
-  pd.d0min = 1.0;
-  pd.d0 = std::max(1.0, 1.24 * std::cbrt(lmin - 15.0) - 1.8);
-  pd.lnorm = lmin;
-  pd.d8 = 1.5 * std::pow(lmin, 0.3) + 3.5;
-  pd.contcf = pd.d8;
-  pd.contcf_sq = pd.d8 * pd.d8;
-  const double d00 = std::max(4.5, std::min(8.0, pd.d0));
-  pd.d00 = d00 * d00;
+  option_rec whole;  // a whole-structure search: TM-score in sequence order
+  whole.metric = 0;
+  whole.sod = 1;
+  store_search_parameters(pd, make_search_parameters(a.nres, b.nres, whole));
   return pd;
 }
 
