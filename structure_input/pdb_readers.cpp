@@ -29,10 +29,7 @@ std::string record_name(std::string_view name) { return std::string(trim_right(n
 // The entry name of a "PDBSTA" line: the rest of the line after its first six
 // columns, without leading and trailing blanks.
 std::string entry_name(std::string_view line) {
-  std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
-  const std::size_t first = rest.find_first_not_of(' ');
-  rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
-  return record_name(rest);
+  return record_name(trim(line.size() > 6 ? line.substr(6) : std::string_view()));
 }
 
 // Lines a PDB file contributes to its structure: atom, hetero-atom, chain-end

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comparison/comparison_report.hpp"
+#include "helix_fixture.hpp"
 #include "comparison/comparison_setup.hpp"
 #include "comparison/final_scores.hpp"
 #include "pair_kernel/superposition.hpp"
@@ -25,14 +26,9 @@ struct residue {
   char icode = ' ';
 };
 
-// C-alpha k of an ideal helix (3.8 Angstrom steps), and a side-chain direction
-// that turns with it.
-inline tesk::vec3 helix_point(int k) {
-  const double a = 1.745329251994 * k;  // 100 degrees
-  return {2.3 * std::cos(a), 2.3 * std::sin(a), 1.5 * k};
-}
+// A side-chain direction that turns with helix_point(k).
 inline tesk::vec3 helix_direction(int k) {
-  const double a = 1.745329251994 * k;
+  const double a = tesk::testing::helix_turn * k;
   const double n = std::sqrt(1.0 + 0.09);
   return {std::cos(a) / n, std::sin(a) / n, 0.3 / n};
 }
@@ -63,7 +59,7 @@ inline tesk::structure_rec helix_structure(const std::string& name, const std::v
     s.chain[k] = r.chain;
     s.icode[k] = r.icode;
     s.resnum[k] = r.resnum;
-    s.ca[k] = tesk::transform(u, t, helix_point(static_cast<int>(k)));
+    s.ca[k] = tesk::transform(u, t, tesk::testing::helix_point(static_cast<int>(k)));
     s.cbdir[k] = tesk::rotate(u, helix_direction(static_cast<int>(k)));
     s.cb[k] = s.ca[k];
   }

@@ -283,9 +283,9 @@ TEST(Comp2str, SkippedSearchAndFullSearchOnOneWorkspace) {
   aligned_pairs_rec none;
   option_rec opt = skipped();
   align_result res;
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   comp2str(cw, s1, 0, s2, 0, opt, res, none);
-  const std::string out = mask_time(testing::internal::GetCapturedStdout());
+  const std::string out = mask_time(::testing::internal::GetCapturedStdout());
   EXPECT_EQ(opt.v, 2);
 
   skipped_search w;
@@ -298,15 +298,15 @@ TEST(Comp2str, SkippedSearchAndFullSearchOnOneWorkspace) {
   const structure_rec l1 = helix_structure("l1.pdb", same("LEU", 40));
   const structure_rec l2 = helix_structure("l2.pdb", same("ILE", 45), identity3, {1.0, 2.0, 3.0});
   option_rec searched;
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   comp2str(cw, l1, 0, l2, 0, searched, res, none);
-  const std::string long_out = testing::internal::GetCapturedStdout();
+  const std::string long_out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(res.aln.nali, 40);
   EXPECT_NE(long_out.find("Number of aligned residues  = 40"), std::string::npos);
   EXPECT_NE(res.best_initial, -1);
 
   opt = skipped();
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   comp2str(cw, s1, 0, s2, 0, opt, res, none);
-  EXPECT_EQ(mask_time(testing::internal::GetCapturedStdout()), out);
+  EXPECT_EQ(mask_time(::testing::internal::GetCapturedStdout()), out);
 }

@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "helix_fixture.hpp"
 #include "structure_input/secondary_structure.hpp"
 
 using namespace tesk;
 
 namespace {
 
-// C-alpha trace of an ideal alpha helix: radius 2.3 A, 100 degrees and 1.5 A
-// rise per residue (about 3.8 A between consecutive atoms). Index 0 unused.
+// C-alpha trace of an ideal alpha helix of n residues. Index 0 unused.
 std::vector<vec3> ideal_helix(int n) {
   std::vector<vec3> ca(static_cast<std::size_t>(n + 1));
-  const double step = 100.0 * std::acos(-1.0) / 180.0;
-  for (int i = 1; i <= n; ++i) ca[i] = {2.3 * std::cos(step * i), 2.3 * std::sin(step * i), 1.5 * i};
+  for (int i = 1; i <= n; ++i) ca[i] = tesk::testing::helix_point(i);
   return ca;
 }
 

@@ -6,19 +6,16 @@
 #include <vector>
 
 #include "alignment_search/search_workspace.hpp"
+#include "helix_fixture.hpp"
 #include "shared/geometry.hpp"
 #include "shared/pair_data.hpp"
 
 namespace tesk::testing {
 
-// C-alpha trace of an ideal alpha helix: radius 2.3 A, 100 degrees and 1.5 A
-// rise per residue. Any two of its fragments of equal length superpose exactly.
+// C-alpha trace of an ideal alpha helix (0-based list).
 inline std::vector<vec3> ideal_helix(int n) {
   std::vector<vec3> c;
-  for (int k = 0; k < n; ++k) {
-    const double a = k * (100.0 * M_PI / 180.0);
-    c.push_back({2.3 * std::cos(a), 2.3 * std::sin(a), 1.5 * k});
-  }
+  for (int k = 0; k < n; ++k) c.push_back(helix_point(k));
   return c;
 }
 
