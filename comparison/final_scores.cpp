@@ -57,7 +57,6 @@ void final_superpositions(pair_data& pd, kernel_workspace& kw, comparison_lists&
   reset_points1(pd, cl, kept);
   tmsearch(pd, kw, pd.d0, final_search_distance(pd.d0), kept, cl.xtm1.data(), cl.m1.data(), cl.xtm2.data(),
            cl.m2.data(), score, rmsd, 3, opt);
-  if (kept == 0) rmsd = 0.0;  // the fit of no pair
   const double final_score = normalised_score(score, kept, cl.lf, opt.metric);
   for (int k = 1; k <= kept; ++k) cl.pair_dist[at(k)] = std::sqrt(dist2(cl.xtm1[at(k)], cl.xtm2[at(k)]));
 
