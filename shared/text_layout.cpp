@@ -396,13 +396,20 @@ bool read_line(line_file& lf, std::string& line) {
     return false;
   }
   const std::size_t width = static_cast<std::size_t>(lf.width);
+  std::size_t length = 0;  // characters of the line, kept or not
+  int last = EOF;
   while (ch != EOF && ch != '\n') {
     if (line.size() < width) line += static_cast<char>(ch);
+    ++length;
+    last = ch;
     ch = std::getc(lf.f);
   }
   if (ch == EOF && std::ferror(lf.f)) {
     fail_io(io_failure::read_error, std::strerror(errno), input_place{lf.name, lf.line_no + 1});
   }
+  // A carriage return right before the line end (or the end of the file) is
+  // part of a Windows line end, not of the line; anywhere else it stays.
+  if (last == '\r' && length <= width) line.pop_back();
   ++lf.line_no;
   line.append(width - line.size(), ' ');
   return true;
@@ -435,6 +442,13 @@ std::string columns_of(std::string_view text, int first_col, int width) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The number of digits of a digit string without its leading zeros: what
+// decides whether a whole number fits, however many zeros it is written with.
+std::size_t significant_digits(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? 0 : digits.size() - first;
+}
+
 }  // namespace
 
 long long read_int_field(std::string_view text, int first_col, int width, const input_place& where) {
@@ -444,9 +458,10 @@ long long read_int_field(std::string_view text, int first_col, int width, const 
     if (c != ' ') s += c;
   if (s.empty()) return 0;
   std::size_t k = (s[0] == '+' || s[0] == '-') ? 1 : 0;
-  if (k == s.size() || s.size() - k > 18) bad_field(field, first_col, width, "a whole number", where);
+  if (k == s.size()) bad_field(field, first_col, width, "a whole number", where);
   for (std::size_t m = k; m < s.size(); ++m)
     if (!is_digit(s[m])) bad_field(field, first_col, width, "a whole number", where);
+  if (significant_digits(s.substr(k)) > 18) bad_field(field, first_col, width, "a whole number", where);
   return std::strtoll(s.c_str(), nullptr, 10);
 }
 
@@ -518,9 +533,10 @@ std::string read_free_text(free_form_reader& r, std::size_t width) {
 long long read_free_int(free_form_reader& r) {
   const std::string_view v = next_free_value(r);
   std::size_t k = (v[0] == '+' || v[0] == '-') ? 1 : 0;
-  if (k == v.size() || v.size() - k > 10) bad_free_value(r, v, "a whole number");
+  if (k == v.size()) bad_free_value(r, v, "a whole number");
   for (std::size_t m = k; m < v.size(); ++m)
     if (!is_digit(v[m])) bad_free_value(r, v, "a whole number");
+  if (significant_digits(v.substr(k)) > 10) bad_free_value(r, v, "a whole number of the field's range");
   const long long n = std::strtoll(std::string(v).c_str(), nullptr, 10);
   if (n > 2147483647LL || n < -2147483648LL) bad_free_value(r, v, "a whole number of the field's range");
   return n;

@@ -81,7 +81,8 @@ struct line_file {
 };
 void open_line_file(line_file& lf, std::string_view name, int width);
 // Reads the next line into `line`: its first `width` characters, blank padded
-// to `width`. Returns false at the end of the file. A read error ends the run.
+// to `width`. A line may end in "\n", "\r\n", or at the end of the file with or
+// without a "\r". Returns false at the end of the file. A read error ends the run.
 bool read_line(line_file& lf, std::string& line);
 void close_line_file(line_file& lf);
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "shared/text_layout.hpp"
 
@@ -203,6 +205,37 @@ TEST(FreeFormReading, ValuesSeparatedByBlanksOrOneComma) {
   EXPECT_DOUBLE_EQ(read_free_real(d), 7.0);
 }
 
+// Leading zeros do not count against the size of a whole number: any number
+// whose value fits is read, however many zeros it is written with.
+TEST(FreeFormReading, WholeNumbersWithLeadingZeros) {
+  const struct {
+    const char* text;
+    long long want;
+  } rows[] = {
+      {"00000000001", 1},
+      {"+000000000000000000000000000042", 42},
+      {"-0000000000002147483648", -2147483648LL},
+      {"000000000002147483647", 2147483647},
+      {"0000000000000", 0},
+      {"-00000000000000", 0},
+  };
+  for (const auto& row : rows) {
+    free_form_reader r = free_form(row.text);
+    EXPECT_EQ(read_free_int(r), row.want) << row.text;
+  }
+  const input_place here{"a.pdb", 3};
+  EXPECT_EQ(read_int_field("000000000000000000000000007", 1, 27, here), 7);
+  EXPECT_EQ(read_int_field("-00000000000000000000000123456789012345678", 1, 42, here), -123456789012345678LL);
+  // A value beyond the field's range stays refused, zeros or not.
+  EXPECT_EXIT(
+      {
+        free_form_reader r = free_form("0002147483648");
+        read_free_int(r);
+      },
+      testing::ExitedWithCode(59), "whole number of the field's range");
+  EXPECT_EXIT(read_int_field("00001234567890123456789", 1, 23, here), testing::ExitedWithCode(64), "columns 1-23");
+}
+
 TEST(FreeFormReading, MissingAndMalformedValuesEndTheRun) {
   EXPECT_EXIT(
       {
@@ -242,6 +275,44 @@ TEST(FreeFormReading, MissingAndMalformedValuesEndTheRun) {
         read_free_int(r);
       },
       testing::ExitedWithCode(59), "");
+}
+
+// Windows line ends: one carriage return right before a line end, or before
+// the end of the file, belongs to the line end; any other stays in the line.
+TEST(LineFiles, CarriageReturnBeforeTheLineEndIsPartOfIt) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;  // as read with width 10, trailing blanks dropped
+  } cases[] = {
+      {"CRLF lines", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"CR before the end of the file", "ab\r\ncd\r", {"ab", "cd"}},
+      {"LF and CRLF mixed", "ab\ncd\r\nef", {"ab", "cd", "ef"}},
+      {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+      {"only the last of two CRs goes", "ab\r\r\n", {"ab\r"}},
+      {"empty CRLF line", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"a lone CR at the end is an empty line", "ab\n\r", {"ab", ""}},
+      {"CR beyond the width", "0123456789AB\r\n0123456789\r\n", {"0123456789", "0123456789"}},
+      {"CR in the last column kept", "012345678\r9\r\n", {"012345678\r"}},
+  };
+  const std::string path = testing::TempDir() + "/crlf_lines.txt";
+  for (const auto& c : cases) {
+    {
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      std::fwrite(c.text.data(), 1, c.text.size(), f);
+      std::fclose(f);
+    }
+    line_file lf;
+    open_line_file(lf, path, 10);
+    std::vector<std::string> got;
+    std::string line;
+    while (read_line(lf, line)) {
+      EXPECT_EQ(line.size(), 10u) << c.what;
+      got.emplace_back(trim_right(line));
+    }
+    EXPECT_EQ(got, c.lines) << c.what;
+    EXPECT_EQ(lf.line_no, static_cast<long>(c.lines.size())) << c.what;
+  }
 }
 
 TEST(LineFiles, FixedWidthLinesAndOpenFailures) {
