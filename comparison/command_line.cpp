@@ -60,10 +60,28 @@ void read_list_value(const std::string& file, run_list& list) {
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A refused value: one line naming the option and the value as given, then
+// the help text.
+[[noreturn]] void refuse_value(std::string_view option, std::string_view requirement, std::string_view value) {
+  write_fixed("(A)", {"Error: " + std::string(option) + " must be " + std::string(requirement) + ", got " +
+                          std::string(trim(value))});
+  help_and_end(exit_usage);
+}
+
+// A length the scores can be normalised by.
+void check_length(int length, std::string_view option, std::string_view value) {
+  if (length <= 0) refuse_value(option, "a positive length", value);
+}
+
 // A distance scale the scores can be divided by: the scores take 1/d^2, and a
 // d whose square is 0 (or subnormal, which the run's floating-point mode
 // counts as 0) would turn 0/0 into a score that is not a number.
-bool usable_distance_scale(double d) { return d > 0.0 && d * d >= std::numeric_limits<double>::min(); }
+void check_distance_scale(double d, std::string_view option, std::string_view value) {
+  if (d <= 0.0) refuse_value(option, "a positive distance", value);
+  if (d * d < std::numeric_limits<double>::min()) {
+    refuse_value(option, "a distance whose square is not 0 in double precision", value);
+  }
+}
 
 }  // namespace
 
@@ -81,21 +99,25 @@ void parse_command_line(int argc, const char* const* argv, option_rec& opt, posi
 
     if (fnam.empty()) {
       // No argument at all asks for the help text; an empty argument is a mistake.
+      if (n > 0) write_fixed("(A)", {"Error: argument " + std::to_string(i) + " is empty"});
       help_and_end(n == 0 ? 0 : exit_usage);
     } else if (fnam == "?" || fnam == "-h") {
       help_and_end(0);
     } else if (fnam == "-L") {
+      const std::string v = value();
       opt.l_given = 1;
-      opt.l_value = read_int_value(value(), fnam);
-      if (opt.l_value <= 0) help_and_end(exit_usage);
+      opt.l_value = read_int_value(v, fnam);
+      check_length(opt.l_value, fnam, v);
     } else if (fnam == "-dmin") {
+      const std::string v = value();
       opt.dmin_given = 1;
-      opt.dmin = read_real_value(value(), fnam);
-      if (!usable_distance_scale(opt.dmin)) help_and_end(exit_usage);  // it may become d0
+      opt.dmin = read_real_value(v, fnam);
+      check_distance_scale(opt.dmin, fnam, v);  // it may become d0
     } else if (fnam == "-d0") {
+      const std::string v = value();
       opt.d0_given = 1;
-      opt.d0_value = read_real_value(value(), fnam);
-      if (!usable_distance_scale(opt.d0_value)) help_and_end(exit_usage);
+      opt.d0_value = read_real_value(v, fnam);
+      check_distance_scale(opt.d0_value, fnam, v);
     } else if (fnam == "-a") {
       opt.norm = 1;
     } else if (fnam == "-b") {

@@ -78,16 +78,25 @@ TEST(CommandLineMessages, MessageHelpTextAndStatus) {
       {"-q 2", {"-q", "2", "a", "b"}, help_text(), 2},
       {"-ds 3", {"-ds", "3", "a", "b"}, help_text(), 2},
       {"-fa 2", {"-fa", "2", "a", "b"}, help_text(), 2},
-      {"-L 0", {"-L", "0", "a", "b"}, help_text(), 2},
-      {"-L -5", {"-L", "-5", "a", "b"}, help_text(), 2},
-      {"-d0 0", {"-d0", "0", "a", "b"}, help_text(), 2},
-      {"-d0 -1.5", {"-d0", "-1.5", "a", "b"}, help_text(), 2},
-      {"-dmin 0", {"-dmin", "0.0", "a", "b"}, help_text(), 2},
+      // A length or a distance scale the scores cannot use: a line naming the
+      // option and the value as given, then the help text.
+      {"-L 0", {"-L", "0", "a", "b"}, "Error: -L must be a positive length, got 0\n" + help_text(), 2},
+      {"-L -5", {"-L", "-5", "a", "b"}, "Error: -L must be a positive length, got -5\n" + help_text(), 2},
+      {"-L +000", {"-L", "+000", "a", "b"}, "Error: -L must be a positive length, got +000\n" + help_text(), 2},
+      {"-d0 0", {"-d0", "0", "a", "b"}, "Error: -d0 must be a positive distance, got 0\n" + help_text(), 2},
+      {"-d0 -1.5", {"-d0", "-1.5", "a", "b"}, "Error: -d0 must be a positive distance, got -1.5\n" + help_text(), 2},
+      {"-dmin 0", {"-dmin", "0.0", "a", "b"}, "Error: -dmin must be a positive distance, got 0.0\n" + help_text(), 2},
       // A distance scale whose square is 0 in double precision (1/d^2 would be
       // infinite, and 0/0 a score that is not a number), or subnormal.
-      {"-d0 1e-200", {"-d0", "1e-200", "a", "b"}, help_text(), 2},
-      {"-d0 1e-160", {"-d0", "1e-160", "a", "b"}, help_text(), 2},
-      {"-dmin 1e-300", {"-dmin", "1e-300", "a", "b"}, help_text(), 2},
+      {"-d0 1e-200", {"-d0", "1e-200", "a", "b"},
+       "Error: -d0 must be a distance whose square is not 0 in double precision, got 1e-200\n" + help_text(), 2},
+      {"-d0 1e-160", {"-d0", "1e-160", "a", "b"},
+       "Error: -d0 must be a distance whose square is not 0 in double precision, got 1e-160\n" + help_text(), 2},
+      {"-dmin 1e-300", {"-dmin", "1e-300", "a", "b"},
+       "Error: -dmin must be a distance whose square is not 0 in double precision, got 1e-300\n" + help_text(), 2},
+      // The first refused value ends the run.
+      {"-dmin 0 before -L 0", {"-dmin", "0", "-L", "0", "a", "b"},
+       "Error: -dmin must be a positive distance, got 0\n" + help_text(), 2},
       // Too few structures without list files.
       {"one name", {"a"}, "Error: a template and a query structure are required\n" + help_text(), 2},
       {"options only", {"-sod", "-pt", "P1"}, "Error: a template and a query structure are required\n" + help_text(), 2},
@@ -96,7 +105,9 @@ TEST(CommandLineMessages, MessageHelpTextAndStatus) {
       {"? first", {"?", "a", "b"}, help_text(), 0},
       {"-h before a bad option", {"-h", "-x"}, help_text(), 0},
       // An empty argument is a mistake, not a request for help.
-      {"empty argument", {"a", "", "b"}, help_text(), 2},
+      {"empty argument", {"a", "", "b"}, "Error: argument 2 is empty\n" + help_text(), 2},
+      {"empty first argument", {"", "a", "b"}, "Error: argument 1 is empty\n" + help_text(), 2},
+      {"blank argument after a value", {"-v", "1", "a", "b", "   "}, "Error: argument 5 is empty\n" + help_text(), 2},
       // The first problem met ends the run.
       {"bad option before bad -m", {"-x", "-m", "TM"}, " Error: Invalid option -x\n" + help_text(), 2},
   };

@@ -77,6 +77,16 @@ TEST(CommandLine, OptionsSetTheirFields) {
   EXPECT_EQ(p.pos.npos, 2);
 }
 
+// Leading zeros do not make a number too long: any value that fits is read.
+TEST(CommandLine, WholeNumbersWithLeadingZeros) {
+  const parsed p = parse({"-v", "00000000001", "-fa", "+0000000000000", "-L", "000000000000000120", "-plen",
+                          "-00000000000000000007", "a", "b"});
+  EXPECT_EQ(p.opt.v, 1);
+  EXPECT_EQ(p.opt.fa, 0);
+  EXPECT_EQ(p.opt.l_value, 120);
+  EXPECT_EQ(p.opt.plen, -7);
+}
+
 TEST(CommandLine, LaterOccurrenceWins) {
   const parsed p = parse({"-m", "tm", "-m", "ps", "-a", "-c", "-v", "2", "-v", "0", "-pt", "A,B", "-pt", "C",
                           "-pq", "X", "a", "b"});
