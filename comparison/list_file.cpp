@@ -38,18 +38,29 @@ void split_list_line(std::string_view line, std::string& name, std::string& pock
   }
 }
 
+// A NUL byte cannot be part of a file name, and a name cut at it would name
+// another file: such a line ends the run.
+void refuse_nul_byte(std::string_view word, std::string_view what, const input_place& where) {
+  if (word.find('\0') != std::string_view::npos) {
+    fail_io(io_failure::input_conversion, std::string(what) + " holds a NUL byte", where);
+  }
+}
+
 }  // namespace
 
 void readlistfile(std::string_view file_name, run_list& list) {
   line_file lf;
   open_line_file(lf, file_name, list_line_width);
   clear_run_list(list);
+  list.source = lf.name;
   std::string line, name, pockets;
   while (read_line(lf, line)) {
     split_list_line(line, name, pockets);
-    const int k = add_run_list_entry(list, std::string(trim(name)));
+    const input_place where{lf.name, lf.line_no};
+    refuse_nul_byte(name, "the structure name", where);
+    refuse_nul_byte(pockets, "the pocket field", where);
+    const int k = add_run_list_entry(list, std::string(trim(name)), lf.line_no);
     if (!pockets.empty()) {
-      const input_place where{lf.name, lf.line_no};
       parse_name_list(pockets, pockets.size() + 1, list.pksel[k], list.npksel[k], where,
                       "the pocket names of a list-file line");
     }

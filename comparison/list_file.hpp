@@ -11,8 +11,9 @@ namespace tesk {
 // name). Words are separated by blanks and TABs; the first word is the
 // structure name (its first 500 characters), the second, when present, a
 // comma-separated list of pocket names; anything after it is ignored.
-// A file that cannot be opened or read, and a pocket name list with an empty
-// name, end the run with their diagnostics.
+// A file that cannot be opened or read, a pocket name list with an empty
+// name, and a name or pocket field holding a NUL byte end the run with their
+// diagnostics, which name the file and the line.
 void readlistfile(std::string_view file_name, run_list& list);
 
 }  // namespace tesk

@@ -19,16 +19,22 @@ namespace tesk {
 
 namespace {
 
+// An entry without a name (a blank line of a list file) names nothing, not
+// even a block entry whose start line gives no name: the run ends with the
+// diagnostic of a file that cannot be found, naming the list file's line.
+[[noreturn]] void stop_at_empty_name(const run_list& list, int k) {
+  const input_place where{list.source, list.line_no[static_cast<std::size_t>(k)]};
+  fail_io(io_failure::file_not_found, "the line names no structure, and a file with an empty name cannot be opened",
+          where);
+}
+
 // The record of a structure name: an already loaded record of that exact
-// name, or a new record read from the file of that name. An empty name (a
-// blank line of a list file) names nothing, not even a block entry whose
-// start line gives no name: it goes to the reader, which cannot open a file
-// of an empty name and ends the run.
-int record_of(const std::string& name, std::vector<structure_rec>& table, int& nstruct) {
-  if (!name.empty()) {
-    for (int k = 1; k <= nstruct; ++k) {
-      if (table[static_cast<std::size_t>(k)].name == name) return k;
-    }
+// name, or a new record read from the file of that name.
+int record_of(const run_list& list, int k, std::vector<structure_rec>& table, int& nstruct) {
+  const std::string& name = list.name[static_cast<std::size_t>(k)];
+  if (name.empty()) stop_at_empty_name(list, k);
+  for (int r = 1; r <= nstruct; ++r) {
+    if (table[static_cast<std::size_t>(r)].name == name) return r;
   }
   if (nstruct >= max_structures) stop_at_structure_limit();
   ++nstruct;
@@ -43,10 +49,8 @@ int record_of(const std::string& name, std::vector<structure_rec>& table, int& n
 void load_structures(const option_rec& opt, run_list& templ, run_list& query, std::vector<structure_rec>& table) {
   int nstruct = 0;
   if (opt.block_given == 1) readpdbblock(opt.block_file, nstruct, table);
-  for (int k = 1; k <= templ.count; ++k)
-    templ.str_ind[static_cast<std::size_t>(k)] = record_of(templ.name[static_cast<std::size_t>(k)], table, nstruct);
-  for (int k = 1; k <= query.count; ++k)
-    query.str_ind[static_cast<std::size_t>(k)] = record_of(query.name[static_cast<std::size_t>(k)], table, nstruct);
+  for (int k = 1; k <= templ.count; ++k) templ.str_ind[static_cast<std::size_t>(k)] = record_of(templ, k, table, nstruct);
+  for (int k = 1; k <= query.count; ++k) query.str_ind[static_cast<std::size_t>(k)] = record_of(query, k, table, nstruct);
 }
 
 }  // namespace

@@ -8,14 +8,17 @@ void clear_run_list(run_list& list) {
   list.npksel.assign(1, 0);
   list.pksel.assign(1, std::vector<std::string>{});
   list.str_ind.assign(1, 0);
+  list.source.clear();
+  list.line_no.assign(1, 0);
 }
 
-int add_run_list_entry(run_list& list, const std::string& name) {
+int add_run_list_entry(run_list& list, const std::string& name, long line_no) {
   list.count += 1;
   list.name.push_back(name);
   list.npksel.push_back(0);
   list.pksel.push_back(std::vector<std::string>(1));
   list.str_ind.push_back(0);
+  list.line_no.push_back(line_no);
   return list.count;
 }
 

@@ -120,13 +120,23 @@ vec3 side_chain_direction(const vec3& ca, const vec3& cb) {
   return {1.0, 0.0, 0.0};
 }
 
+// The error of a structure without residues, and a line that says which
+// structure it is.
+[[noreturn]] void stop_without_residues(const pdb_line_buffer& buf) {
+  write_fixed("(A)", {"Error: no protein residue found in your structure!"});
+  std::string which = buf.block_entry ? "Error: the entry '" + buf.entry_name + "' of block file '" + buf.source +
+                                            "' (line " + std::to_string(buf.entry_line) + ")"
+                                      : "Error: the structure file '" + buf.source + "'";
+  which += " holds no C-alpha atom line";
+  if (buf.npkt0 > 0) which += " before its first pocket line";
+  write_fixed("(A)", {which});
+  end_run(exit_failure);
+}
+
 }  // namespace
 
 void readpdbfromlines(structure_rec& rec, const pdb_line_buffer& buf) {
-  if (buf.nca == 0) {
-    write_fixed("(A)", {"Error: no protein residue found in your structure!"});
-    end_run(exit_failure);
-  }
+  if (buf.nca == 0) stop_without_residues(buf);
   if (buf.nca > max_residues) {
     write_fixed("(A,I)", {"Warning: total number of protein residues is more than the maximum", max_residues});
   }

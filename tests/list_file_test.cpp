@@ -61,8 +61,9 @@ TEST(ListFile, LinesBecomeEntries) {
       {"blank line is an entry", "a.pdb\n\nb.pdb\n", {{"a.pdb", {}}, {"", {}}, {"b.pdb", {}}}},
       {"all-blank line is an entry", "a.pdb\n  \t \n", {{"a.pdb", {}}, {"", {}}}},
       {"last line without line end", "a.pdb\nb.pdb P1", {{"a.pdb", {}}, {"b.pdb", {"P1"}}}},
-      {"carriage returns stay in the last word", "a.pdb\r\nb.pdb P1,P2\r\n",
-       {{"a.pdb\r", {}}, {"b.pdb", {"P1", "P2\r"}}}},
+      {"CRLF line ends", "a.pdb\r\nb.pdb P1,P2\r\n\r\nc.pdb \r\nd.pdb P3\r",
+       {{"a.pdb", {}}, {"b.pdb", {"P1", "P2"}}, {"", {}}, {"c.pdb", {}}, {"d.pdb", {"P3"}}}},
+      {"a carriage return inside a line stays", "a\rb.pdb P\r1\r\n", {{"a\rb.pdb", {"P\r1"}}}},
       {"40-character pocket name keeps 30", "a.pdb " + name40 + ",X\n", {{"a.pdb", {name40.substr(0, 30), "X"}}}},
       {"same name on three lines", "a.pdb\na.pdb\na.pdb\n", {{"a.pdb", {}}, {"a.pdb", {}}, {"a.pdb", {}}}},
       {"name of more than 500 characters keeps 500", long_name + " P1\n", {{long_name.substr(0, 500), {"P1"}}}},
@@ -136,6 +137,31 @@ TEST(ListFile, EmptyPocketNameEndsTheRun) {
     EXPECT_NE(r.err.find("end-of-file during read"), std::string::npos) << c.what << ": " << r.err;
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << c.what << ": " << r.err;
   }
+}
+
+// A name cut at a NUL byte would name another file: the line ends the run,
+// naming the list file and the line. Beyond the second word nothing is read.
+TEST(ListFile, NulByteInANameEndsTheRun) {
+  using namespace std::string_literals;
+  const failing_list_case cases[] = {
+      {"in the structure name", "a.pdb\nb.pdb\0.old P1\n"s, 64},
+      {"leading the structure name", "a.pdb\n\0b.pdb\n"s, 64},
+      {"in the pocket field", "a.pdb\nb.pdb P1,P\0 2\n"s, 64},
+  };
+  for (const failing_list_case& c : cases) {
+    const std::string path = write_list(c.text);
+    const tesk_test::run_result r = tesk_test::run_in_child([&] {
+      run_list list;
+      tesk::readlistfile(path, list);
+    });
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_NE(r.err.find("file '" + path + "', line 2: "), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find("holds a NUL byte"), std::string::npos) << c.what << ": " << r.err;
+  }
+  run_list list;
+  tesk::readlistfile(write_list("a.pdb P1 third\0word\n"s), list);
+  EXPECT_EQ(entries_of(list), std::vector<entry>({{"a.pdb", {"P1"}}}));
 }
 
 TEST(ListFile, MissingFileEndsTheRun) {

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "child_capture.hpp"
 #include "pdb_fixture.hpp"
 #include "structure_input/pdb_line_buffer.hpp"
 #include "structure_input/pdb_parser.hpp"
@@ -285,17 +287,46 @@ TEST(PdbParser, MoreCBetaAndMembersThanCAlphaLines) {
   EXPECT_EQ(members(rec, 1), std::vector<int>(50, 1));
 }
 
-TEST(PdbParserDeathTest, NoCAlphaLineEndsTheRun) {
+// The error is followed by a line naming the file, or the block entry with
+// its file and the line that opens it.
+TEST(PdbParser, NoCAlphaLineEndsTheRunNamingTheStructure) {
   scratch_dir dir;
-  const std::string path = dir.file("no_ca.pdb", cb("ALA", 'A', 1, {}) + "PKT 1 100 p\n" + ca("ALA", 'A', 1, {}));
-  EXPECT_EXIT(
-      {
-        std::fflush(stdout);
-        dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to standard output
-        structure_rec rec;
-        readpdbfilenew(path, rec);
-      },
-      testing::ExitedWithCode(1), "^Error: no protein residue found in your structure!\n$");
+  const std::string no_ca = dir.file("no_ca.pdb", cb("ALA", 'A', 1, {}) + "PKT 1 100 p\n" + ca("ALA", 'A', 1, {}));
+  const std::string hetero_only = dir.file("hetero.pdb", atom_line({" CA ", "CA"}, "HETATM"));
+  const std::string block =
+      dir.file("entries.blk", "PDBSTA good\n" + ca("ALA", 'A', 1, {}) + "PDBEND\n\nPDBSTA   empty one\nREMARK\nPDBEND\n");
+  const std::string head = "Error: no protein residue found in your structure!\n";
+  const struct {
+    const char* what;
+    std::function<void()> read;
+    std::string out;
+  } cases[] = {
+      {"file with a pocket",
+       [&] {
+         structure_rec rec;
+         readpdbfilenew(no_ca, rec);
+       },
+       head + "Error: the structure file '" + no_ca + "' holds no C-alpha atom line before its first pocket line\n"},
+      {"file without a pocket",
+       [&] {
+         structure_rec rec;
+         readpdbfilenew(hetero_only, rec);
+       },
+       head + "Error: the structure file '" + hetero_only + "' holds no C-alpha atom line\n"},
+      {"block entry",
+       [&] {
+         std::vector<structure_rec> table;
+         int count = 0;
+         readpdbblock(block, count, table);
+       },
+       head + "Error: the entry 'empty one' of block file '" + block + "' (line 5) holds no C-alpha atom line\n"},
+  };
+  for (const auto& c : cases) {
+    const tesk_test::run_result r = tesk_test::run_in_child(c.read);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+  }
 }
 
 // A file whose bad field ends the run: the status and where the message says it is.
