@@ -100,6 +100,52 @@ const std::vector<golden_run> golden_runs = {
      "run_pvol_fraction_1g6c_1hpv.txt",
      0,
      ""},
+    // Order-free pocket searches without pre-alignment whose best alignment is
+    // the fragment seed of automatic length (initial = 32), found only after
+    // more than three rounds of that seed's assignment refinement: PS-score ...
+    {"FragmentSeedLongRefinementPs",
+     {"-fa", "0", "-v", "0", "-pt", "NAD_A352", "-pq", "IFP_F2002", "structures/1ldn.pdb", "structures/1g6c.pdb"},
+     "run_fa0_v0_1ldn_1g6c_NAD_IFP.txt",
+     0,
+     ""},
+    // ... TM-score ...
+    {"FragmentSeedLongRefinementTm",
+     {"-fa", "0", "-v", "0", "-m", "tm", "-pt", "NAD_A352", "-pq", "POP_E2003", "structures/1a5z.pdb",
+      "structures/1g6c.pdb"},
+     "run_fa0_v0_tm_1a5z_1g6c_NAD_POP.txt",
+     0,
+     ""},
+    // ... and IS-score.
+    {"FragmentSeedLongRefinementIs",
+     {"-fa", "0", "-v", "0", "-m", "is", "-pt", "NAD_A352", "-pq", "POP_E2003", "structures/1a5z.pdb",
+      "structures/1g6c.pdb"},
+     "run_fa0_v0_is_1a5z_1g6c_NAD_POP.txt",
+     0,
+     ""},
+    // IS-score pockets of 1ldn against 1g6c: the gapless-threading seed scores
+    // under a fifth of the best so far, so its DP refinement is skipped and the
+    // best alignment is credited to the later distance seed (initial = 4).
+    {"ThreadingSeedBelowTheScoreGate",
+     {"-fa", "0", "-v", "0", "-m", "is", "-pt", "NAD_A352", "-pq", "POP_E2003", "structures/1ldn.pdb",
+      "structures/1g6c.pdb"},
+     "run_fa0_v0_is_1ldn_1g6c_NAD_POP.txt",
+     0,
+     ""},
+    // IS-score pockets where the closing assignment refinement of the best
+    // alignment still raises the score after its third round: NAD of a malate
+    // dehydrogenase against the HIV-1 protease inhibitor site ...
+    {"ClosingRefinementMalateDehydrogenaseAndProtease",
+     {"-fa", "0", "-v", "0", "-m", "is", "structures/5mdh.pdb", "structures/1hpv.pdb"},
+     "run_fa0_v0_is_5mdh_1hpv.txt",
+     0,
+     ""},
+    // ... and NAD of a lactate dehydrogenase against a pyrophosphate pocket of 1g6c.
+    {"ClosingRefinementLactateDehydrogenaseAndSynthase",
+     {"-fa", "0", "-v", "0", "-m", "is", "-pt", "NAD_A401", "-pq", "POP_F2003", "structures/2fm3.pdb",
+      "structures/1g6c.pdb"},
+     "run_fa0_v0_is_2fm3_1g6c_NAD_POP.txt",
+     0,
+     ""},
     // Three templates by two queries from list files, pairs 1 to 6 with the
     // queries outer; entries of a block file found by name (cytc named on both
     // sides is loaded once), a TAB before a pocket field, a third word ignored,

@@ -54,6 +54,9 @@ TEST(Ssort, OrdersOfTheExamples) {
       {{5}, {7}, -2, {5}, {7}},
       {{-4.5}, {7}, -1, {-4.5}, {7}},
       {{0.5, 0.25, 0.125, 1.0, 0.75}, one_to(5), -2, {1.0, 0.75, 0.5, 0.25, 0.125}, {4, 5, 1, 2, 3}},
+      // The order of the equal keys depends on the split fraction of the
+      // first partition.
+      {{1, 1, 2, 1, 1, 2}, one_to(6), 2, {1, 1, 1, 1, 2, 2}, {1, 5, 2, 4, 3, 6}},
   };
   for (const example& e : examples) {
     const sorted s = run_sort(e.keys, e.companions, e.k);
