@@ -156,12 +156,12 @@ const std::vector<golden_run> golden_runs = {
      0,
      ""},
     // A blank line of a list file names a file that cannot be found: the run
-    // ends while loading, before the summary.
+    // ends while loading, before the summary, naming the list file's line.
     {"BlankListLine",
      {"-lt", "lists/blank_line.lst", "structures/1ubq.pdb"},
      "run_list_blank_line.txt",
      29,
-     "file not found"},
+     "tesk: file not found: file 'lists/blank_line.lst', line 2: the line names no structure"},
     // A -pt name the second template does not bear: the first pair in full,
     // then the message and the help text.
     {"TemplatePocketMissing",
