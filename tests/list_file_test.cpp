@@ -115,16 +115,22 @@ struct failing_list_case {
   const char* what;
   std::string text;
   int status;
+  const char* diagnostic;  // part of the standard-error text
 };
 
-// An empty pocket name ends the run with the missing-value read error, naming
-// the file and the line.
-TEST(ListFile, EmptyPocketNameEndsTheRun) {
+// A line that cannot be taken ends the run, naming the list file and the line:
+// an empty pocket name (the missing-value read error), or a NUL byte in a
+// name, which would otherwise be cut there and name another file.
+TEST(ListFile, BadLinesEndTheRunNamingFileAndLine) {
+  using namespace std::string_literals;
   const failing_list_case cases[] = {
-      {"blank after a comma", "a.pdb\nb.pdb P1, P2\n", 24},
-      {"two commas", "a.pdb\nb.pdb P1,,P2\n", 24},
-      {"trailing comma", "a.pdb\nb.pdb P1,\n", 24},
-      {"leading comma", "a.pdb\nb.pdb ,P1\n", 24},
+      {"blank after a comma", "a.pdb\nb.pdb P1, P2\n", 24, "end-of-file during read"},
+      {"two commas", "a.pdb\nb.pdb P1,,P2\n", 24, "end-of-file during read"},
+      {"trailing comma", "a.pdb\nb.pdb P1,\n", 24, "end-of-file during read"},
+      {"leading comma", "a.pdb\nb.pdb ,P1\n", 24, "end-of-file during read"},
+      {"NUL in the structure name", "a.pdb\nb.pdb\0.old P1\n"s, 64, "the structure name holds a NUL byte"},
+      {"NUL leading the structure name", "a.pdb\n\0b.pdb\n"s, 64, "the structure name holds a NUL byte"},
+      {"NUL in the pocket field", "a.pdb\nb.pdb P1,P\0 2\n"s, 64, "the pocket field holds a NUL byte"},
   };
   for (const failing_list_case& c : cases) {
     const std::string path = write_list(c.text);
@@ -134,31 +140,14 @@ TEST(ListFile, EmptyPocketNameEndsTheRun) {
     });
     EXPECT_EQ(r.status, c.status) << c.what;
     EXPECT_EQ(r.out, "") << c.what;
-    EXPECT_NE(r.err.find("end-of-file during read"), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_NE(r.err.find("line 2"), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.diagnostic), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find("file '" + path + "', line 2: "), std::string::npos) << c.what << ": " << r.err;
   }
 }
 
-// A name cut at a NUL byte would name another file: the line ends the run,
-// naming the list file and the line. Beyond the second word nothing is read.
-TEST(ListFile, NulByteInANameEndsTheRun) {
+// Beyond the second word nothing is read, a NUL byte neither.
+TEST(ListFile, NulByteAfterThePocketFieldIsIgnored) {
   using namespace std::string_literals;
-  const failing_list_case cases[] = {
-      {"in the structure name", "a.pdb\nb.pdb\0.old P1\n"s, 64},
-      {"leading the structure name", "a.pdb\n\0b.pdb\n"s, 64},
-      {"in the pocket field", "a.pdb\nb.pdb P1,P\0 2\n"s, 64},
-  };
-  for (const failing_list_case& c : cases) {
-    const std::string path = write_list(c.text);
-    const tesk_test::run_result r = tesk_test::run_in_child([&] {
-      run_list list;
-      tesk::readlistfile(path, list);
-    });
-    EXPECT_EQ(r.status, c.status) << c.what;
-    EXPECT_EQ(r.out, "") << c.what;
-    EXPECT_NE(r.err.find("file '" + path + "', line 2: "), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_NE(r.err.find("holds a NUL byte"), std::string::npos) << c.what << ": " << r.err;
-  }
   run_list list;
   tesk::readlistfile(write_list("a.pdb P1 third\0word\n"s), list);
   EXPECT_EQ(entries_of(list), std::vector<entry>({{"a.pdb", {"P1"}}}));
