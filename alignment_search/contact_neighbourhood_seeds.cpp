@@ -6,7 +6,6 @@
 #include "alignment_search/order_free_seeds.hpp"
 #include "alignment_search/search_workspace.hpp"
 #include "pair_kernel/ssort.hpp"
-#include "pair_kernel/u3b.hpp"
 
 namespace tesk {
 
@@ -76,11 +75,7 @@ void get_initial6(const pair_data& pd, search_workspace& sw, const option_rec& o
       ws.fit1[k] = pd.backbone1[pd.contlst1(k, a)];
       ws.fit2[k] = pd.backbone2[pd.contlst2(k, b)];
     }
-    double residual = 0.0;
-    mat3 u;
-    vec3 t;
-    u3b_unit(ws.fit1.data(), ws.fit2.data(), neighbours, residual, u, t);
-    try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
+    try_fitted_seed(pd, sw, opt, neighbours, first, second, best_cost);
   }
 
   final_combined_assignment(pd, sw, score1, first, second);

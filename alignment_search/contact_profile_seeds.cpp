@@ -8,7 +8,6 @@
 #include "alignment_search/search_workspace.hpp"
 #include "alignment_search/work_storage.hpp"
 #include "pair_kernel/ssort.hpp"
-#include "pair_kernel/u3b.hpp"
 
 namespace tesk {
 
@@ -103,11 +102,7 @@ void get_initial7(const pair_data& pd, search_workspace& sw, const option_rec& o
       ws.fit1[m] = pd.backbone1[static_cast<std::size_t>(kept.pos1[m])];
       ws.fit2[m] = pd.backbone2[static_cast<std::size_t>(kept.pos2[m])];
     }
-    double residual = 0.0;
-    mat3 u;
-    vec3 t;
-    u3b_unit(ws.fit1.data(), ws.fit2.data(), n, residual, u, t);
-    try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
+    try_fitted_seed(pd, sw, opt, n, first, second, best_cost);
   }
 
   final_combined_assignment(pd, sw, score1, first, second);

@@ -21,6 +21,11 @@ struct search_workspace;
 void try_seed_superposition(const pair_data& pd, search_workspace& sw, const option_rec& opt, const mat3& u,
                             const vec3& t, invmap_t& first, invmap_t& second, double& best_cost);
 
+// The seed superposition of the first n point pairs of the order-free seed
+// lists fit1, fit2 (their least-squares fit), tried as above.
+void try_fitted_seed(const pair_data& pd, search_workspace& sw, const option_rec& opt, int n, invmap_t& first,
+                     invmap_t& second, double& best_cost);
+
 // `first` = `second` (the best tried alignment); its distance score matrix,
 // weighted 0.001, is added to score1; the pruned assignment on score1 becomes
 // `second`.

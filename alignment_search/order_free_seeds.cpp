@@ -11,6 +11,7 @@
 #include "alignment_search/search_workspace.hpp"
 #include "alignment_search/work_storage.hpp"
 #include "pair_kernel/superposition.hpp"
+#include "pair_kernel/u3b.hpp"
 
 namespace tesk {
 
@@ -68,6 +69,16 @@ void try_seed_superposition(const pair_data& pd, search_workspace& sw, const opt
     best_cost = cost;
     for (int j = 1; j <= len2; ++j) second[j] = first[j];
   }
+}
+
+void try_fitted_seed(const pair_data& pd, search_workspace& sw, const option_rec& opt, int n, invmap_t& first,
+                     invmap_t& second, double& best_cost) {
+  order_free_seed_workspace& ws = sw.order_free;
+  double residual = 0.0;
+  mat3 u;
+  vec3 t;
+  u3b_unit(ws.fit1.data(), ws.fit2.data(), n, residual, u, t);
+  try_seed_superposition(pd, sw, opt, u, t, first, second, best_cost);
 }
 
 void final_combined_assignment(const pair_data& pd, search_workspace& sw, pos_matrix<double>& score1,

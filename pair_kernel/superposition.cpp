@@ -12,24 +12,27 @@ namespace tesk {
 
 namespace {
 
+// Gives every pair-indexed list `slots` entries (pairs 1..slots-1).
+void resize_pair_lists(kernel_workspace& kw, std::size_t slots) {
+  kw.xa.resize(slots);
+  kw.xt.resize(slots);
+  kw.xb.resize(slots);
+  kw.fit1.resize(slots);
+  kw.fit2.resize(slots);
+  kw.k_ali.resize(slots);
+  kw.k_ali0.resize(slots);
+  kw.i_ali.resize(slots);
+  kw.dist.resize(slots);
+  kw.term.resize(slots);
+  for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(slots);
+}
+
 // Grows the pair lists to n pairs and the position-indexed lists to the
 // lengths of the pair data. Vectors keep their capacity, so once sized for a
 // comparison nothing is allocated.
 void fit_workspace(kernel_workspace& kw, int len1, int len2, int n) {
   const auto pairs = static_cast<std::size_t>(n) + 1;
-  if (kw.xa.size() < pairs) {
-    kw.xa.resize(pairs);
-    kw.xt.resize(pairs);
-    kw.xb.resize(pairs);
-    kw.fit1.resize(pairs);
-    kw.fit2.resize(pairs);
-    kw.k_ali.resize(pairs);
-    kw.k_ali0.resize(pairs);
-    kw.i_ali.resize(pairs);
-    kw.dist.resize(pairs);
-    kw.term.resize(pairs);
-    for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(pairs);
-  }
+  if (kw.xa.size() < pairs) resize_pair_lists(kw, pairs);
   const auto n1 = static_cast<std::size_t>(len1) + 1;
   const auto n2 = static_cast<std::size_t>(len2) + 1;
   if (kw.cbeta.size() < n1) kw.cbeta.resize(n1);
@@ -87,17 +90,7 @@ void kernel_workspace_size(kernel_workspace& kw, int len1, int len2) {
   const int pairs = std::max(len1, len2);
   const auto np = static_cast<std::size_t>(pairs) + 1;
   kw.cbeta.resize(static_cast<std::size_t>(len1) + 1);
-  kw.xa.resize(np);
-  kw.xt.resize(np);
-  kw.xb.resize(np);
-  kw.fit1.resize(np);
-  kw.fit2.resize(np);
-  kw.k_ali.resize(np);
-  kw.k_ali0.resize(np);
-  kw.i_ali.resize(np);
-  kw.dist.resize(np);
-  kw.term.resize(np);
-  for (std::vector<double>* c : {&kw.ax, &kw.ay, &kw.az, &kw.bx, &kw.by, &kw.bz}) c->resize(np);
+  resize_pair_lists(kw, np);
   kw.is_alia.resize(static_cast<std::size_t>(len1) + 1);
   kw.is_alib.resize(static_cast<std::size_t>(len2) + 1);
   kw.in_list_b.assign(static_cast<std::size_t>(len2) + 1, 0);

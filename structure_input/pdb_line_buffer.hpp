@@ -11,9 +11,8 @@ namespace tesk {
 // use, text[0..nlines-1] and line_no[0..nlines-1].
 struct pdb_line_buffer {
   std::string source;               // file the lines come from, for diagnostics
-  bool block_entry = false;         // the lines are those of a block-file entry:
-  std::string entry_name;           //   its name
-  long entry_line = 0;              //   and the line of its "PDBSTA"
+  std::string entry_name;           // a block-file entry's name,
+  long entry_line = 0;              //   and the line of its "PDBSTA"; 0 for a PDB file
   std::vector<std::string> text;    // each exactly pdb_line_width characters
   std::vector<long> line_no;        // line number of each in its file
   int nlines = 0;

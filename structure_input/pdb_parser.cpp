@@ -124,7 +124,7 @@ vec3 side_chain_direction(const vec3& ca, const vec3& cb) {
 // structure it is.
 [[noreturn]] void stop_without_residues(const pdb_line_buffer& buf) {
   write_fixed("(A)", {"Error: no protein residue found in your structure!"});
-  std::string which = buf.block_entry ? "Error: the entry '" + buf.entry_name + "' of block file '" + buf.source +
+  std::string which = buf.entry_line > 0 ? "Error: the entry '" + buf.entry_name + "' of block file '" + buf.source +
                                             "' (line " + std::to_string(buf.entry_line) + ")"
                                       : "Error: the structure file '" + buf.source + "'";
   which += " holds no C-alpha atom line";

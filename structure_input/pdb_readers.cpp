@@ -73,7 +73,6 @@ void read_block_file(std::string_view block_file, int& count, std::vector<struct
       table[static_cast<std::size_t>(count)] = structure_rec{};
       table[static_cast<std::size_t>(count)].name = entry_name(line);
       clear_lines(buf);
-      buf.block_entry = true;
       buf.entry_name = table[static_cast<std::size_t>(count)].name;
       buf.entry_line = lf.line_no;
       in_entry = true;

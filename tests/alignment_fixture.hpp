@@ -3,12 +3,23 @@
 // the tests themselves.
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "shared/geometry.hpp"
 #include "shared/pair_data.hpp"
 
 namespace tesk::testing {
+
+// What the sort prints when it is given no values to sort.
+inline const std::string no_values = " The number of values to be sorted is not positive.\n";
+
+// How many times `what` stands in `text`.
+inline int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 // Pair data of two structures with the given C-alpha coordinates (0-based
 // lists: coordinate m is position m + 1). Side chains point along x, every

@@ -22,13 +22,8 @@ namespace {
 using testing::make_pair_data;
 using testing::positions;
 
-const std::string no_values = " The number of values to be sorted is not positive.\n";
-
-int count_of(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using testing::count_of;
+using testing::no_values;
 
 // n points in a ball of radius 6 Angstrom, at least 2.5 Angstrom apart: every
 // pair is in contact at the 15 Angstrom cut-off.

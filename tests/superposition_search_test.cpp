@@ -12,6 +12,8 @@
 #include "pair_kernel/seed_plan.hpp"
 #include "pair_kernel/superposition.hpp"
 #include "pair_kernel/u3b.hpp"
+#include "rotation_fixture.hpp"
+#include "structure_input/residue_types.hpp"
 
 using namespace tesk;
 
@@ -225,21 +227,7 @@ std::vector<residue> read_ca(const std::string& path) {
   return res;
 }
 
-int type_code(const std::string& name) {
-  static const char* const names[20] = {"GLY", "ALA", "SER", "CYS", "VAL", "THR", "ILE", "PRO", "MET", "ASP",
-                                        "ASN", "LEU", "LYS", "GLU", "GLN", "ARG", "HIS", "PHE", "TYR", "TRP"};
-  for (int t = 0; t < 20; ++t)
-    if (name == names[t]) return t;
-  return -1;
-}
-
-mat3 rotation_from(double w, double x, double y, double z) {
-  const double s = std::sqrt(w * w + x * x + y * y + z * z);
-  w /= s, x /= s, y /= s, z /= s;
-  return {{{1 - 2 * (y * y + z * z), 2 * (x * y - w * z), 2 * (x * z + w * y)},
-           {2 * (x * y + w * z), 1 - 2 * (x * x + z * z), 2 * (y * z - w * x)},
-           {2 * (x * z - w * y), 2 * (y * z + w * x), 1 - 2 * (x * x + y * y)}}};
-}
+using rotation_fixture::rotation_from;
 
 bool displaced(int k) { return k % 10 == 0 || k % 10 == 3 || k % 10 == 6; }
 
@@ -282,7 +270,7 @@ TEST(Tmsearch, RecoversTheMotionOfARealStructureDespiteDisplacedPartners) {
     c.opt.metric = r.metric;
     for (int k = 1; k <= n; ++k) {
       const residue& rk = res[static_cast<std::size_t>(k - 1)];
-      c.pd.restype1[static_cast<std::size_t>(k)] = c.pd.restype2[static_cast<std::size_t>(k)] = type_code(rk.name);
+      c.pd.restype1[static_cast<std::size_t>(k)] = c.pd.restype2[static_cast<std::size_t>(k)] = residue_type_code(rk.name);
       vec3 dir{1.0, 0.0, 0.0};
       if (rk.has_cb) {
         dir = {rk.cb[0] - rk.ca[0], rk.cb[1] - rk.ca[1], rk.cb[2] - rk.ca[2]};

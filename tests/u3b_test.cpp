@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pair_kernel/u3b.hpp"
+#include "rotation_fixture.hpp"
 
 using namespace tesk;
 
@@ -78,14 +79,7 @@ double spread(const std::vector<vec3>& x, const std::vector<vec3>& y) {
 vec3 sub(const vec3& a, const vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 double norm(const vec3& a) { return std::sqrt(dot(a, a)); }
 
-// The rotation of the unit quaternion (w, x, y, z) made of q.
-mat3 rotation_from(double w, double x, double y, double z) {
-  const double s = std::sqrt(w * w + x * x + y * y + z * z);
-  w /= s, x /= s, y /= s, z /= s;
-  return {{{1 - 2 * (y * y + z * z), 2 * (x * y - w * z), 2 * (x * z + w * y)},
-           {2 * (x * y + w * z), 1 - 2 * (x * x + z * z), 2 * (y * z - w * x)},
-           {2 * (x * z - w * y), 2 * (y * z + w * x), 1 - 2 * (x * x + y * y)}}};
-}
+using rotation_fixture::rotation_from;
 
 TEST(U3b, NoPairsOrBadWeightsGiveIdentityAndZero) {
   std::vector<vec3> x{{1, 2, 3}}, y{{4, 5, 6}};
